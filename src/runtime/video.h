@@ -1,0 +1,97 @@
+// The seam between the runtime and whatever makes pixels.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/geometry.h"
+
+namespace ambrelo {
+
+struct Color {
+    std::uint8_t r = 255, g = 255, b = 255;
+
+    constexpr bool operator==(const Color&) const = default;
+};
+inline constexpr Color white{255, 255, 255};
+inline constexpr Color black{0, 0, 0};
+
+/// Straight (not premultiplied) alpha.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+/// Pixels in memory, row by row from the top.
+struct Image {
+    Size size;
+    std::vector<Pixel> pixels;
+
+    Image() = default;
+    explicit Image(Size s) : size(s), pixels(static_cast<std::size_t>(s.width) * s.height) {}
+    Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.width + x]; }
+    const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.width + x]; }
+};
+
+enum class Blend : std::uint8_t {
+    normal,
+    add,       ///< target + source × its alpha
+    multiply,  ///< target × source; alpha is ignored
+};
+
+struct Paint {
+    Color color = white;  ///< multiplies a texture; fills a shape
+    double alpha = 1;
+    Blend blend = Blend::normal;
+};
+
+struct Font {
+    std::string_view file;  ///< in the data folder's "fonts"
+    int size = 0;           ///< pixels per em
+};
+
+class Texture {
+public:
+    virtual ~Texture() = default;
+};
+
+class Video {
+public:
+    virtual ~Video() = default;
+
+    /// Throws `Fatal`, naming the file, when it cannot be read.
+    virtual Image load_image(const std::string& path) = 0;
+    virtual bool save_image(const Image& image, const std::string& path) = 0;
+
+    virtual std::unique_ptr<Texture> make_texture(const Image& image) = 0;
+    /// An opaque texture that can be drawn on.
+    virtual std::unique_ptr<Texture> make_target(Size size) = 0;
+    /// Goes up whenever the system has thrown textures away; all made before must be made again.
+    virtual int generation() const = 0;
+
+    virtual void set_target(Texture& target) = 0;
+    virtual void clear(Color color) = 0;
+    virtual void fill(const Box& box, const Paint& paint) = 0;
+    /// `placement` takes the texture's pixels, counted from its top-left corner, to the target's.
+    virtual void draw(Texture& texture, const Transform& placement, const Paint& paint) = 0;
+    virtual Image read_pixels(Texture& target) = 0;
+
+    virtual int text_width(const Font& font, std::string_view line) = 0;
+    virtual int line_height(const Font& font) = 0;
+    virtual bool has_glyph(const Font& font, char32_t letter) = 0;
+    /// One line of UTF-8 in white, `line_height` high.
+    virtual Image text_image(const Font& font, std::string_view line) = 0;
+
+    /// The whole display, not the window.
+    virtual Size display_size() const = 0;
+    /// The size the game would like; a size that the player gave the window wins.
+    virtual void request_window_size(Size size) = 0;
+    /// Shows `image` as the pointer, or no pointer at all.
+    virtual void set_cursor(const Image* image, Vec2 hot_spot) = 0;
+    /// Shows a target in the window, as large as fits.
+    virtual void present(Texture& target) = 0;
+};
+
+}  // namespace ambrelo
