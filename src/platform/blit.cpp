@@ -1,0 +1,247 @@
+#include "platform/blit.h"
+
+#include <utility>
+
+#include "platform/quad.h"
+
+namespace ambrelo {
+namespace {
+
+using quad::Quad;
+using quad::Words;
+
+/// Pixel centres are taken to lie a hair further on, so that rounding cannot give one on a seam to both tiles.
+constexpr double hair = 1e-6;
+constexpr double centre = 0.5 + hair;
+constexpr int fraction_bits = 16;
+
+int fixed(double value) { return static_cast<int>(std::lrint(value * (1 << fraction_bits))); }
+Words fraction_of(Quad positions) { return quad::factors(positions >> (fraction_bits - 8) & 0xff); }
+
+struct Span {
+    int begin = 0;
+    int end = 0;
+
+    int length() const { return end - begin; }
+
+    /// Those of its pixels whose centres lie between two positions.
+    Span between(double from, double to) const {
+        const auto pixel = [&](double at) {
+            return static_cast<int>(std::clamp<double>(std::ceil(at - centre), begin, end));
+        };
+        return {pixel(std::min(from, to)), pixel(std::max(from, to))};
+    }
+    /// Those at whose centre x the value `start + slope * x` lies between 0 and `limit`.
+    Span where(double start, double slope, int limit) const {
+        if (slope != 0) return between(-start / slope, (limit - start) / slope);
+        return start >= 0 && start < limit ? *this : Span{};
+    }
+};
+
+/// Room for `length` pixels, rounded up to whole quads.
+std::vector<Argb> scratch_row(int length) { return std::vector<Argb>(length + quad::width); }
+
+/// Lays rows of pixels on a canvas with one paint.
+class Brush {
+public:
+    Brush(const Paint& paint, bool opaque_source) : blend_(paint.blend) {
+        const double alpha = blend_ == Blend::multiply ? 1 : std::clamp(paint.alpha, 0.0, 1.0);
+        const auto factor = [&](int channel) {
+            return static_cast<std::uint32_t>(std::lrint(channel * alpha * 256 / 255));
+        };
+        blue_red_ = Words(quad::repeated(factor(paint.color.b) | factor(paint.color.r) << 16));
+        green_alpha_ = Words(quad::repeated(factor(paint.color.g) | factor(255) << 16));
+        plain_ = blend_ == Blend::normal && paint.color == white && factor(255) == 256;
+        copies_ = plain_ && opaque_source;
+    }
+
+    void lay(Argb* target, const Argb* source, int length) const {
+        if (copies_) {
+            std::copy_n(source, length, target);
+        } else if (plain_) {
+            lay(target, source, length, [](Quad s, Quad t) { return quad::over(s, t); });
+        } else if (blend_ == Blend::normal) {
+            lay_tinted<quad::over>(target, source, length);
+        } else if (blend_ == Blend::add) {
+            lay_tinted<quad::added>(target, source, length);
+        } else {
+            lay_tinted<quad::multiplied>(target, source, length);
+        }
+    }
+
+private:
+    template <auto combine>
+    void lay_tinted(Argb* target, const Argb* source, int length) const {
+        lay(target, source, length,
+            [*this](Quad s, Quad t) { return combine(quad::scaled(s, blue_red_, green_alpha_), t); });
+    }
+
+    static void lay(Argb* target, const Argb* source, int length, auto combine) {
+        int x = 0;
+        for (; x + quad::width <= length; x += quad::width) {
+            const Quad pixels = quad::load(source + x);
+            if (!quad::is_zero(pixels)) quad::store(target + x, combine(pixels, quad::load(target + x)));
+        }
+        for (; x < length; ++x) target[x] = combine(Quad{source[x]}, Quad{target[x]})[0];
+    }
+
+    Blend blend_;
+    Words blue_red_;
+    Words green_alpha_;
+    bool plain_;
+    bool copies_;
+};
+
+/// Four pixels, and the four to the right of them.
+std::pair<Quad, Quad> gather_pairs(const Argb* pixels, const std::uint32_t* offsets) {
+    const auto pair = [&](int i) {
+        std::uint64_t both = 0;
+        std::memcpy(&both, pixels + offsets[i], sizeof both);
+        return both;
+    };
+    const Quad front = Quad(quad::Halves{pair(0), pair(1)});
+    const Quad back = Quad(quad::Halves{pair(2), pair(3)});
+    return {__builtin_shufflevector(front, back, 0, 2, 4, 6), __builtin_shufflevector(front, back, 1, 3, 5, 7)};
+}
+
+/// One picture on its way to the canvas. Sampling positions count from the middle of the sealed corner pixel.
+class Blit {
+public:
+    Blit(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint)
+        : canvas_(canvas),
+          bitmap_(&bitmap),
+          size_(bitmap.size()),
+          inverse_(placement.inverse()),
+          brush_(paint, bitmap.is_opaque()) {
+        const Box bounds = placement.bounds_of(Box::at({}, size_.extent()));
+        columns_ = Span{0, canvas.size.width}.between(bounds.left, bounds.right);
+        rows_ = Span{0, canvas.size.height}.between(bounds.top, bounds.bottom);
+    }
+
+    void run() {
+        if (columns_.length() == 0 || rows_.length() == 0) return;
+        const auto whole = [](double value) { return std::abs(value - std::rint(value)) < 1.0 / 512; };
+        const bool unscaled = inverse_.is_upright() && same(inverse_.a, 1) && same(inverse_.d, 1);
+        if (unscaled && whole(inverse_.tx) && whole(inverse_.ty)) return moved();
+
+        const double stride = std::min(std::hypot(inverse_.a, inverse_.b), std::hypot(inverse_.c, inverse_.d));
+        for (; stride * shrink_ > 2; shrink_ /= 2) bitmap_ = &bitmap_->halved();
+        inverse_.is_upright() ? stretched() : turned();
+    }
+
+private:
+    Vec2 sample_at(int x, int y) const { return inverse_ * Vec2{x + 0.5, y + 0.5} * shrink_ + Vec2{0.5, 0.5}; }
+
+    void moved() const {
+        const auto left = columns_.begin + std::lrint(inverse_.tx);
+        const auto down = static_cast<int>(std::lrint(inverse_.ty));
+        for (int y = rows_.begin; y < rows_.end; ++y) {
+            brush_.lay(canvas_.row(y) + columns_.begin, bitmap_->row(y + down) + left, columns_.length());
+        }
+    }
+
+    /// Each source row is stretched sideways once, and the canvas's rows are mixed from two of those.
+    void stretched() const {
+        const int length = columns_.length();
+        std::vector<std::uint32_t> offsets = scratch_row(length), positions = offsets;
+        for (int x = 0; x < length; ++x) {
+            positions[x] = fixed(sample_at(columns_.begin + x, 0).x);
+            offsets[x] = positions[x] >> fraction_bits;
+        }
+
+        struct Row {
+            std::vector<Argb> pixels;
+            int source = -1;
+        } cache[2] = {{scratch_row(length)}, {scratch_row(length)}};
+        const auto stretched_row = [&](int v) {
+            Row& row = cache[v % 2];
+            if (std::exchange(row.source, v) == v) return row.pixels.data();
+            const Argb* source = bitmap_->row(v - 1) - 1;
+            Argb* out = row.pixels.data();
+            const std::uint32_t *offset = offsets.data(), *position = positions.data();
+            for (int x = 0; x < length; x += quad::width) {
+                const auto [left, right] = gather_pairs(source, offset + x);
+                quad::store(out + x, quad::mixed(left, right, fraction_of(quad::load(position + x))));
+            }
+            return out;
+        };
+
+        std::vector<Argb> scratch = scratch_row(length);
+        Argb* out = scratch.data();
+        for (int y = rows_.begin; y < rows_.end; ++y) {
+            const int v = fixed(sample_at(0, y).y);
+            const Argb* upper = stretched_row(v >> fraction_bits);
+            const Argb* lower = stretched_row((v >> fraction_bits) + 1);
+            const Words part = fraction_of(quad::repeated(v));
+            for (int x = 0; x < length; x += quad::width) {
+                quad::store(out + x, quad::mixed(quad::load(upper + x), quad::load(lower + x), part));
+            }
+            brush_.lay(canvas_.row(y) + columns_.begin, out, length);
+        }
+    }
+
+    void turned() const {
+        std::vector<Argb> scratch = scratch_row(columns_.length());
+        Argb* out = scratch.data();
+        const Argb* corner = bitmap_->row(-1) - 1;
+        const auto stride = static_cast<std::uint32_t>(bitmap_->stride());
+        const Quad steps{0, 1, 2, 3};
+        const std::uint32_t du = fixed(inverse_.a * shrink_), dv = fixed(inverse_.b * shrink_);
+
+        for (int y = rows_.begin; y < rows_.end; ++y) {
+            // The odd share of a hair keeps the nudge from running along a diagonal seam.
+            const Vec2 edge = inverse_ * Vec2{0, y + centre + hair / pi};
+            const Span span = columns_.where(edge.x, inverse_.a, size_.width).where(edge.y, inverse_.b, size_.height);
+            if (span.length() == 0) continue;
+            const Vec2 start = sample_at(span.begin, y);
+            Quad u = quad::repeated(fixed(start.x)) + steps * du;
+            Quad v = quad::repeated(fixed(start.y)) + steps * dv;
+            for (int x = 0; x < span.length(); x += quad::width, u += quad::width * du, v += quad::width * dv) {
+                const Quad inside = Quad(steps < quad::repeated(span.length() - x));
+                std::uint32_t offsets[quad::width];
+                quad::store(offsets, ((v >> fraction_bits) * stride + (u >> fraction_bits)) & inside);
+                const auto [top_left, top_right] = gather_pairs(corner, offsets);
+                const auto [bottom_left, bottom_right] = gather_pairs(corner + stride, offsets);
+                if (quad::is_zero(top_left | top_right | bottom_left | bottom_right)) {
+                    quad::store(out + x, Quad{});
+                    continue;
+                }
+                const Words across = fraction_of(u);
+                quad::store(out + x, quad::mixed(quad::mixed(top_left, top_right, across),
+                                                 quad::mixed(bottom_left, bottom_right, across), fraction_of(v)));
+            }
+            brush_.lay(canvas_.row(y) + span.begin, out, span.length());
+        }
+    }
+
+    const Canvas& canvas_;
+    const Bitmap* bitmap_;
+    Size size_;  ///< before any halving
+    Transform inverse_;
+    Brush brush_;
+    Span columns_;
+    Span rows_;
+    double shrink_ = 1;
+};
+
+}  // namespace
+
+void fill_box(const Canvas& canvas, const Box& box, const Paint& paint) {
+    const Span columns = Span{0, canvas.size.width}.between(box.left, box.right);
+    const Span rows = Span{0, canvas.size.height}.between(box.top, box.bottom);
+    const auto [r, g, b] = paint.color;
+    const std::vector<Argb> row(columns.length(), quad::alpha_bits | r << 16 | g << 8 | b);
+    const Brush brush({white, paint.alpha, paint.blend}, true);
+    for (int y = rows.begin; y < rows.end; ++y) brush.lay(canvas.row(y) + columns.begin, row.data(), columns.length());
+}
+
+void draw_bitmap(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint) {
+    // Squeezed flatter than this it covers next to nothing, and its inverse would overflow the fixed-point steps.
+    constexpr double thinnest = 1.0 / 4096;
+    const double longest = std::max(std::hypot(placement.a, placement.b), std::hypot(placement.c, placement.d));
+    const bool drawable =
+        std::abs(placement.determinant()) > thinnest * longest && std::isfinite(placement.tx + placement.ty);
+    if (drawable) Blit(canvas, bitmap, placement, paint).run();
+}
+
+}  // namespace ambrelo

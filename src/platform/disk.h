@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/file_system.h"
+#include "runtime/log.h"
+
+namespace ambrelo {
+
+/// The folder "data" beside the program.
+std::string data_folder();
+/// Where this user's saves, settings and log belong.
+std::string user_folder(const std::string& game);
+
+class DiskFiles final : public FileSystem {
+public:
+    explicit DiskFiles(const std::filesystem::path& root) : root_(std::filesystem::absolute(root)) {}
+
+    bool exists(const std::string& path) const override;
+    std::optional<std::string> read(const std::string& path, std::size_t limit) const override;
+    bool write(const std::string& path, std::string_view bytes) override;
+    bool sync(const std::string& path) override;
+    bool rename(const std::string& from, const std::string& to) override;
+    bool remove(const std::string& path) override;
+    std::string full_path(const std::string& path) const override { return root_ / path; }
+
+private:
+    std::filesystem::path root_;
+};
+
+/// Begins its file anew. Errors reach the disk at once, and the terminal too; other lines when they pile up.
+class FileLog final : public Log {
+public:
+    explicit FileLog(const std::filesystem::path& path) : file_(path) {}
+
+    void write(std::string_view line) override;
+    void flush() { file_.flush(); }
+
+private:
+    std::ofstream file_;
+};
+
+}  // namespace ambrelo

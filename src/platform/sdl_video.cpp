@@ -1,0 +1,106 @@
+#include "platform/sdl_video.h"
+
+#include <SDL_image.h>
+
+#include <array>
+#include <cstring>
+
+#include "platform/video.h"
+#include "platform/window.h"
+
+namespace ambrelo {
+namespace {
+
+Image image_of(sdl::Surface surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(
+            sdl::need(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), "Cannot convert a picture"));
+    }
+    Image image({surface->w, surface->h});
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), surface->w * 4);
+    return image;
+}
+
+/// OpenGL that is emulated on the processor is ten times slower than drawing there directly.
+bool has_graphics_card() {
+    const sdl::Owned<SDL_Window, SDL_DestroyWindow> probe(
+        SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+    if (!probe) return false;
+    const sdl::Owned<void, SDL_GL_DeleteContext> context(SDL_GL_CreateContext(probe.get()));
+    if (!context) return false;
+
+    constexpr unsigned gl_renderer = 0x1f01;
+    const auto get_string = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = get_string ? get_string(gl_renderer) : nullptr;
+    return name && std::ranges::none_of(std::array{"llvmpipe", "softpipe", "swrast", "SWR", "Software", "GDI Generic"},
+                                        [&](const char* emulator) { return std::strstr(name, emulator) != nullptr; });
+}
+
+}  // namespace
+
+std::unique_ptr<Video> make_video(Window& window, const std::string& data) {
+    const char* setting = SDL_getenv("AMBRELO_RENDERER");
+    const std::string_view forced = setting ? setting : "";
+    const bool accelerated = forced == "opengl" || (forced != "software" && has_graphics_card());
+    return accelerated ? make_accelerated_video(window, data) : make_software_video(window, data);
+}
+
+SdlVideo::SdlVideo(Window* window, Size display, std::string data)
+    : window_(window), display_(display), data_(std::move(data)) {
+    // Left to do this itself, SDL_image would race when two threads load their first pictures.
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) sdl::fail("Cannot start the font library");
+}
+
+SdlVideo::~SdlVideo() {
+    fonts_.clear();
+    TTF_Quit();
+}
+
+Image SdlVideo::load_image(const std::string& path) {
+    return image_of(sdl::Surface(sdl::need(IMG_Load(path.c_str()), "Cannot read the picture " + path)));
+}
+
+bool SdlVideo::save_image(const Image& image, const std::string& path) {
+    const sdl::Surface view = sdl::view_of(image);
+    return view && IMG_SavePNG(view.get(), path.c_str()) == 0;
+}
+
+TTF_Font* SdlVideo::open(const Font& font) {
+    auto& opened = fonts_[{std::string(font.file), font.size}];
+    if (!opened) {
+        const std::string path = data_ + "/fonts/" + std::string(font.file);
+        opened.reset(sdl::need(TTF_OpenFont(path.c_str(), font.size), "Cannot read the font " + path));
+        TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
+    }
+    return opened.get();
+}
+
+int SdlVideo::text_width(const Font& font, std::string_view line) {
+    int width = 0;
+    TTF_SizeUTF8(open(font), std::string(line).c_str(), &width, nullptr);
+    return width;
+}
+
+int SdlVideo::line_height(const Font& font) { return TTF_FontHeight(open(font)); }
+
+bool SdlVideo::has_glyph(const Font& font, char32_t letter) { return TTF_GlyphIsProvided32(open(font), letter) != 0; }
+
+Image SdlVideo::text_image(const Font& font, std::string_view line) {
+    sdl::Surface drawn(TTF_RenderUTF8_Blended(open(font), std::string(line).c_str(), {255, 255, 255, 255}));
+    // A line without width is refused.
+    return drawn ? image_of(std::move(drawn)) : Image({1, line_height(font)});
+}
+
+Size SdlVideo::display_size() const { return display_; }
+
+void SdlVideo::request_window_size(Size size) {
+    if (window_) window_->request_size(size);
+}
+
+void SdlVideo::set_cursor(const Image* image, Vec2 hot_spot) {
+    if (window_) window_->set_cursor(image, hot_spot);
+}
+
+}  // namespace ambrelo

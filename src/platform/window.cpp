@@ -1,0 +1,167 @@
+#include "platform/window.h"
+
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include "platform/sdl.h"
+
+namespace ambrelo {
+namespace {
+
+constexpr Size first_size{1366, 768};
+constexpr Size least_size{480, 270};
+constexpr Box whole_picture{0, 0, 1, 1};
+
+std::optional<Key> key_of(const SDL_Keysym& key) {
+    switch (key.sym) {
+        case SDLK_ESCAPE: return Key::escape;
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK: return Key::back;
+        case SDLK_SPACE: return Key::space;
+        case SDLK_RIGHT: return Key::right;
+        default: break;
+    }
+    if (key.sym >= SDLK_a && key.sym <= SDLK_z) return static_cast<Key>('A' + key.sym - SDLK_a);
+    // On a Cyrillic keyboard a letter goes by its place.
+    if (key.sym > SDLK_DELETE && key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) {
+        return static_cast<Key>('A' + key.scancode - SDL_SCANCODE_A);
+    }
+    return std::nullopt;
+}
+
+bool same_image(const Image& a, const Image& b) {
+    return a.size == b.size && std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(Pixel)) == 0;
+}
+
+}  // namespace
+
+Box letterbox(Size picture, Size room) {
+    const double scale = std::min(1.0 * room.width / picture.width, 1.0 * room.height / picture.height);
+    // 1366 by 768 is not quite 16:9; a bar of one pixel would only look like a fault.
+    const auto fit = [&](int length, int limit) {
+        return limit - length * scale < 2 ? limit : std::round(length * scale);
+    };
+    const Vec2 size{fit(picture.width, room.width), fit(picture.height, room.height)};
+    return Box::at({std::floor((room.width - size.x) / 2), std::floor((room.height - size.y) / 2)}, size);
+}
+
+struct Window::Resources {
+    sdl::Subsystem video{SDL_INIT_VIDEO, "Cannot open the display"};
+    sdl::Owned<SDL_Window, SDL_DestroyWindow> window;
+    sdl::Owned<SDL_Cursor, SDL_FreeCursor> cursor;
+};
+
+Window::Window(const std::string& title) : resources_(std::make_unique<Resources>()), picture_(first_size) {
+    // Without a display SDL falls back on a driver that shows nothing, and the game would seem to hang.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw Fatal("Cannot open the display: there is none");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    resources_->window.reset(sdl::need(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first_size.width,
+                         first_size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        "Cannot open a window"));
+    SDL_SetWindowMinimumSize(handle(), least_size.width, least_size.height);
+    SDL_StopTextInput();
+    granted_ = size();
+    request_size(first_size);
+}
+
+Window::~Window() = default;
+
+SDL_Window* Window::handle() const { return resources_->window.get(); }
+
+Size Window::size() const {
+    Size size;
+    SDL_GetWindowSize(handle(), &size.width, &size.height);
+    return size;
+}
+
+Size Window::display_size() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(handle()), &mode) != 0) return first_size;
+    return {mode.w, mode.h};
+}
+
+void Window::request_size(Size wanted) {
+    const bool sized_by_player = size() != granted_ || SDL_GetWindowFlags(handle()) & SDL_WINDOW_MAXIMIZED;
+    if (wanted == requested_ || sized_by_player) return;
+    requested_ = wanted;
+
+    const int display = SDL_GetWindowDisplayIndex(handle());
+    if (SDL_Rect room;
+        SDL_GetDisplayUsableBounds(display, &room) == 0 && (wanted.width > room.w || wanted.height > room.h)) {
+        const Box fitted = letterbox(wanted, {room.w, room.h});
+        wanted = {static_cast<int>(fitted.width()), static_cast<int>(fitted.height())};
+    }
+    if (wanted == granted_) return;
+    SDL_SetWindowSize(handle(), wanted.width, wanted.height);
+    SDL_SetWindowPosition(handle(), SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    granted_ = size();
+}
+
+void Window::set_cursor(const Image* image, Vec2 hot_spot) {
+    const bool shown = image && !image->pixels.empty();
+    if (shown && !(same_image(*image, cursor_) && hot_spot == hot_spot_)) {
+        cursor_ = *image;
+        hot_spot_ = hot_spot;
+        const auto within = [](double at, int length) { return std::clamp(static_cast<int>(at), 0, length - 1); };
+        SDL_Cursor* cursor = SDL_CreateColorCursor(sdl::view_of(*image).get(), within(hot_spot.x, image->size.width),
+                                                   within(hot_spot.y, image->size.height));
+        SDL_SetCursor(cursor);
+        resources_->cursor.reset(cursor);
+    }
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Window::show(Size picture) {
+    picture_ = picture;
+    if (!std::exchange(shown_, true)) SDL_ShowWindow(handle());
+}
+
+Vec2 Window::across_picture(int x, int y) const {
+    // Events and the window's size are both in points, whatever the density of the screen.
+    const Box shown = letterbox(picture_, size());
+    return {(x + 0.5 - shown.left) / shown.width(), (y + 0.5 - shown.top) / shown.height()};
+}
+
+Input Window::poll() {
+    input_ = {.left_held = input_.left_held, .keys_held = input_.keys_held};
+    for (SDL_Event event; SDL_PollEvent(&event);) take(event);
+    if (!input_.left_pressed && !input_.right_pressed) {
+        input_.pointer = {std::clamp(pointer_.x, 0.0, 1.0), std::clamp(pointer_.y, 0.0, 1.0)};
+    }
+    return input_;
+}
+
+void Window::take(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: input_.close_requested = true; break;
+        case SDL_MOUSEMOTION: pointer_ = across_picture(event.motion.x, event.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+            pointer_ = across_picture(event.button.x, event.button.y);
+            if (!whole_picture.contains(pointer_)) break;
+            input_.pointer = pointer_;
+            if (event.button.button == SDL_BUTTON_LEFT) input_.left_pressed = input_.left_held = true;
+            if (event.button.button == SDL_BUTTON_RIGHT) input_.right_pressed = true;
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input_.left_held = false;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const auto key = key_of(event.key.keysym); key && !event.key.repeat) {
+                const auto code = static_cast<std::size_t>(*key);
+                input_.keys_held[code] = event.type == SDL_KEYDOWN;
+                if (event.type == SDL_KEYDOWN) input_.keys_pressed.set(code);
+            }
+            break;
+        default: break;
+    }
+}
+
+}  // namespace ambrelo

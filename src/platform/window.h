@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/input.h"
+#include "runtime/video.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace ambrelo {
+
+/// Where a picture goes when it is shown as large as fits, on whole pixels.
+Box letterbox(Size picture, Size room);
+
+/// The game's window, and the source of its input. It stays hidden until there is a picture to show.
+class Window {
+public:
+    explicit Window(const std::string& title);
+    ~Window();
+
+    /// What the player did since the last call.
+    Input poll();
+
+    Size display_size() const;
+    void request_size(Size size);
+    void set_cursor(const Image* image, Vec2 hot_spot);
+    /// To be called before a picture is presented: the pointer is measured across it.
+    void show(Size picture);
+    SDL_Window* handle() const;
+
+private:
+    struct Resources;
+
+    Size size() const;
+    Vec2 across_picture(int x, int y) const;
+    void take(const SDL_Event& event);
+
+    std::unique_ptr<Resources> resources_;
+    bool shown_ = false;
+    Size picture_;
+    Size requested_;
+    Size granted_;  ///< any other size is the player's doing
+    Image cursor_;
+    Vec2 hot_spot_;
+    Vec2 pointer_{0.5, 0.5};
+    Input input_;
+};
+
+}  // namespace ambrelo
