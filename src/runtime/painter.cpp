@@ -1,0 +1,178 @@
+#include "runtime/painter.h"
+
+#include "runtime/pixel_effects.h"
+
+namespace ambrelo {
+namespace {
+
+constexpr std::size_t most_made_textures = 200;
+
+Vec2 rounded(Vec2 point) { return {std::floor(point.x + 0.5), std::floor(point.y + 0.5)}; }
+
+template <class Cache, class Make>
+Texture& cached(Cache& cache, const typename Cache::key_type& key, Make make) {
+    if (cache.size() > most_made_textures) cache.clear();
+    auto& texture = cache[key];
+    if (!texture) texture = make();
+    return *texture;
+}
+
+}  // namespace
+
+Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
+    forget_lost_textures();
+    paint_nested(room);
+    paint_nested(gui);
+
+    // A zoomed room is painted at its own size and stretched once: cheaper than scaling each sheet, and seamless.
+    const bool zoomed = room.size() != gui.size();
+    Texture& screen = sized(screen_, gui.size());
+    Texture& stage = zoomed ? sized(zoomed_room_, room.size()) : screen;
+    video_.set_target(stage);
+    video_.clear(room.background);
+    paint_commands(room);
+    if (zoomed) {
+        const Vec2 from = room.size().extent(), to = gui.size().extent();
+        video_.set_target(screen);
+        video_.draw(stage, Transform::place({}, {to.x / from.x, to.y / from.y}), {});
+    }
+    paint_commands(gui);
+    return screen;
+}
+
+Texture& Painter::paint(const Surface& surface) {
+    forget_lost_textures();
+    if (surface.texture && surface.texture_generation == generation_) return *surface.texture;
+    paint_nested(surface);
+    surface.texture = video_.make_target(surface.size());
+    surface.texture_generation = generation_;
+    video_.set_target(*surface.texture);
+    video_.clear(surface.background);
+    paint_commands(surface);
+    return *surface.texture;
+}
+
+void Painter::preload(const Frame& frame) {
+    forget_lost_textures();
+    for (const Tile& tile : frame.tiles) load(tile);
+}
+
+void Painter::release_textures() {
+    tiles_.clear();
+    noises_.clear();
+    lines_.clear();
+    rounded_fills_.clear();
+    zoomed_room_ = {};
+}
+
+std::pair<Image, Vec2> Painter::image_of(const Frame& frame) {
+    Box all = frame.tiles.empty() ? Box{0, 0, 1, 1} : frame.tiles.front().box;
+    for (const Tile& tile : frame.tiles) all = all.joined(tile.box);
+    Image image({static_cast<int>(std::lround(all.width())), static_cast<int>(std::lround(all.height()))});
+    for (const Tile& tile : frame.tiles) paste(video_.load_image(tile.file), image, tile.box.corner() - all.corner());
+    return {std::move(image), all.corner() * -1};
+}
+
+void Painter::forget_lost_textures() {
+    if (generation_ == video_.generation()) return;
+    generation_ = video_.generation();
+    release_textures();
+    screen_ = {};
+}
+
+Texture& Painter::sized(Target& target, Size size) {
+    if (!target.texture || target.size != size) target = {video_.make_target(size), size};
+    return *target.texture;
+}
+
+void Painter::paint_nested(const Surface& surface) {
+    for (const DrawCommand& command : surface.commands) {
+        if (const auto* nested = std::get_if<SurfaceRef>(&command.what)) paint(**nested);
+    }
+}
+
+void Painter::paint_commands(const Surface& surface) {
+    const Vec2 corner = rounded(surface.view.corner());
+    const Vec2 travel = surface.view.centre() - surface.parallax_origin;
+    const Box visible = Box::at({}, surface.size().extent());
+    for (const DrawCommand& command : surface.commands) {
+        const Vec2 lag{travel.x * (1 - command.parallax.x), travel.y * (1 - command.parallax.y)};
+        Transform place = Transform::move(rounded(lag) - corner) * command.place;
+        if (command.snap && place.is_upright() && same(std::abs(place.a), 1) && same(place.d, 1)) {
+            place = Transform::place(rounded({place.tx, place.ty}), {std::round(place.a), 1});
+        }
+        std::visit([&](const auto& what) { draw(what, {place, command.paint, visible}); }, command.what);
+    }
+}
+
+Painter::LoadedTile& Painter::load(const Tile& tile) {
+    LoadedTile& loaded = tiles_[tile.file];
+    if (!loaded.texture) {
+        const Image image = video_.load_image(tile.file);
+        loaded.texture = video_.make_texture(image);
+        if (image.pixels.size() == 1) loaded.only_pixel = image.pixels[0];
+    }
+    return loaded;
+}
+
+const Image& Painter::pixels_of(const Tile& tile) {
+    std::optional<Image>& image = load(tile).image;
+    if (!image) image = video_.load_image(tile.file);
+    return *image;
+}
+
+void Painter::draw(const mark::Picture& picture, const Stroke& stroke) {
+    for (const Tile& tile : picture.frame->tiles) {
+        const Box covered = stroke.place.bounds_of(tile.box);
+        if (!covered.overlaps(stroke.visible)) continue;
+        LoadedTile& loaded = load(tile);
+        if (loaded.only_pixel && stroke.place.is_upright()) {
+            video_.fill(covered, tinted(*loaded.only_pixel, stroke.paint));
+            continue;
+        }
+        if (picture.silhouette && !loaded.silhouette) {
+            loaded.silhouette = video_.make_texture(whitened(pixels_of(tile)));
+        }
+        video_.draw(picture.silhouette ? *loaded.silhouette : *loaded.texture,
+                    stroke.place * Transform::move(tile.box.corner()), stroke.paint);
+    }
+}
+
+void Painter::draw(const mark::Dissolving& dissolving, const Stroke& stroke) {
+    const Dissolve& dissolve = dissolving.dissolve;
+    Image& noise = noises_[dissolve.noise];
+    if (noise.pixels.empty()) noise = image_of(*dissolve.noise).first;
+    for (const Tile& tile : dissolving.frame->tiles) {
+        if (!stroke.place.bounds_of(tile.box).overlaps(stroke.visible)) continue;
+        // Read while the picture is still whole, so that the effect does not begin with a stutter.
+        const Image& pixels = pixels_of(tile);
+        const Transform place = stroke.place * Transform::move(tile.box.corner());
+        if (above(dissolve.amount, 0)) {
+            video_.draw(*video_.make_texture(dissolved(pixels, noise, tile.box.corner(), dissolve)), place, stroke.paint);
+        } else {
+            video_.draw(*load(tile).texture, place, stroke.paint);
+        }
+    }
+}
+
+void Painter::draw(const mark::Text& text, const Stroke& stroke) {
+    const auto make = [&] { return video_.make_texture(video_.text_image(text.font, text.line)); };
+    video_.draw(cached(lines_, {text.font.file, text.font.size, text.line}, make), stroke.place, stroke.paint);
+}
+
+void Painter::draw(const mark::Fill& fill, const Stroke& stroke) {
+    const auto& [size, radii] = fill;
+    if (radii == Vec2{}) return video_.fill(stroke.place.bounds_of(Box::at({}, size)), stroke.paint);
+    const auto make = [&] { return video_.make_texture(rounded_box(fill.size, fill.corner_radii)); };
+    video_.draw(cached(rounded_fills_, {size.x, size.y, radii.x, radii.y}, make), stroke.place, stroke.paint);
+}
+
+void Painter::draw(const SurfaceRef& surface, const Stroke& stroke) {
+    video_.draw(*surface->texture, stroke.place, stroke.paint);
+}
+
+void Painter::draw(const std::shared_ptr<const Image>& image, const Stroke& stroke) {
+    video_.draw(*video_.make_texture(*image), stroke.place, stroke.paint);
+}
+
+}  // namespace ambrelo

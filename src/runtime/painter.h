@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+
+#include "runtime/surface.h"
+
+namespace ambrelo {
+
+/// Turns surfaces into pixels, and keeps the textures that this takes.
+class Painter {
+public:
+    explicit Painter(Video& video) : video_(video) {}
+
+    /// The room stretched over the GUI's size, with the GUI on top.
+    Texture& paint_screen(const Surface& room, const Surface& gui);
+    /// The texture stays with the surface.
+    Texture& paint(const Surface& surface);
+
+    void preload(const Frame& frame);
+    /// Every picture is loaded again when it is next drawn.
+    void release_textures();
+    /// A frame's tiles joined into one image, and where the frame's origin lies in it.
+    std::pair<Image, Vec2> image_of(const Frame& frame);
+
+private:
+    struct Target {
+        std::unique_ptr<Texture> texture;
+        Size size;
+    };
+    struct LoadedTile {
+        std::unique_ptr<Texture> texture;
+        std::optional<Pixel> only_pixel;  ///< a tile of one pixel is a fill
+        std::unique_ptr<Texture> silhouette;
+        std::optional<Image> image;
+    };
+    struct Stroke {
+        Transform place;
+        Paint paint;
+        Box visible;
+    };
+
+    void forget_lost_textures();
+    Texture& sized(Target& target, Size size);
+    void paint_nested(const Surface& surface);
+    void paint_commands(const Surface& surface);
+    LoadedTile& load(const Tile& tile);
+    const Image& pixels_of(const Tile& tile);
+
+    void draw(const mark::Picture& picture, const Stroke& stroke);
+    void draw(const mark::Dissolving& dissolving, const Stroke& stroke);
+    void draw(const mark::Text& text, const Stroke& stroke);
+    void draw(const mark::Fill& fill, const Stroke& stroke);
+    void draw(const SurfaceRef& surface, const Stroke& stroke);
+    void draw(const std::shared_ptr<const Image>& image, const Stroke& stroke);
+
+    Video& video_;
+    int generation_ = 0;
+    Target screen_, zoomed_room_;
+    std::unordered_map<std::string, LoadedTile> tiles_;
+    std::map<const Frame*, Image> noises_;
+    std::map<std::tuple<std::string_view, int, std::string>, std::unique_ptr<Texture>> lines_;
+    std::map<std::tuple<double, double, double, double>, std::unique_ptr<Texture>> rounded_fills_;
+};
+
+}  // namespace ambrelo

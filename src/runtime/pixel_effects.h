@@ -1,0 +1,17 @@
+// Effects made pixel by pixel, so that they look the same with and without a graphics card.
+#pragma once
+
+#include "runtime/surface.h"
+
+namespace ambrelo {
+
+void paste(const Image& source, Image& target, Vec2 at);
+Image whitened(Image image);
+/// The paint that fills as a texture of this one pixel would be drawn.
+Paint tinted(Pixel pixel, const Paint& paint);
+/// White, with smooth elliptical corners.
+Image rounded_box(Vec2 size, Vec2 corner_radii);
+/// `offset` is the image's place on the endlessly repeated `noise`.
+Image dissolved(Image image, const Image& noise, Vec2 offset, const Dissolve& dissolve);
+
+}  // namespace ambrelo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/painter.h"
+
+namespace ambrelo {
+
+/// What the player sees: the sizes in force, the frame last drawn and the pointer's picture.
+class Screen {
+public:
+    explicit Screen(Video& video) : video_(video), painter_(video) {}
+
+    Box view;          ///< the part of the room that is shown
+    Size frame_size;   ///< the view's size in the window's pixels, whatever the zoom
+    Size gui_size;     ///< the GUI layer covers the same picture in units of its own
+    bool keeps_frames = true;  ///< whether the room passes through a frame surface that can be captured
+
+    Size display_size() const { return video_.display_size(); }
+    void set_window_size(Size size) { video_.request_window_size(size); }
+    /// Null for no pointer at all.
+    void set_cursor(const Frame* picture) { cursor_ = picture; }
+    const Frame* cursor() const { return cursor_; }
+
+    void set_frame(SurfaceRef room, SurfaceRef gui);
+    /// The last frame's two passes.
+    const SurfaceRef& room_pass() const { return room_; }
+    const SurfaceRef& gui_pass() const { return gui_; }
+
+    /// Asks for a picture to be in memory before it is drawn.
+    void preload(const Frame& frame) { to_preload_.push_back(&frame); }
+    void release_textures();
+
+    /// Shows the last frame in the window.
+    void present();
+    /// The last frame as the window shows it.
+    Image capture();
+    Image capture(const Surface& surface);
+    bool save_png(const std::string& path) { return video_.save_image(capture(), path); }
+    Image load_png(const std::string& path) { return video_.load_image(path); }
+
+private:
+    Video& video_;
+    Painter painter_;
+    SurfaceRef room_ = std::make_shared<Surface>(), gui_ = room_;
+    std::vector<const Frame*> to_preload_;
+    const Frame* cursor_ = nullptr;
+    std::optional<const Frame*> shown_cursor_;
+};
+
+}  // namespace ambrelo
