@@ -39,7 +39,8 @@ auto parse_file(const std::string& path, Reader reader) {
 
 void list_files(const fs::path& folder, std::string_view extension, Assets::ByName<std::string>& files) {
     std::error_code absent;
-    for (const fs::path path : fs::directory_iterator(folder, absent)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, absent)) {
+        const fs::path& path = entry.path();
         if (path.extension() == extension) files[path.stem().string()] = path.string();
     }
 }

@@ -25,7 +25,7 @@ Color read_color(const std::string& hex) {
 Shape read_shape(const Json& object) {
     Polygon polygon;
     for (const Json& point : member(object, "polygon")) polygon.push_back({point.at("x"), point.at("y")});
-    if (!polygon.empty()) return Shape(std::vector{polygon});
+    if (!polygon.empty()) return Shape(std::vector<Polygon>{polygon});
     const Vec2 size{object.value("width", 0.0), object.value("height", 0.0)};
     return size.x > 0 && size.y > 0 ? Shape(Box::at({}, size)) : Shape();
 }

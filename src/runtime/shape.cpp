@@ -36,7 +36,7 @@ bool overlap(const Polygon& one, const Polygon& other) {
 
 }  // namespace
 
-Shape::Shape(const Box& box) : Shape(std::vector{corners(box)}) {}
+Shape::Shape(const Box& box) : Shape(std::vector<Polygon>{corners(box)}) {}
 
 Shape::Shape(std::vector<Polygon> polygons) : polygons_(std::move(polygons)) {
     std::erase_if(polygons_, [](const Polygon& polygon) { return polygon.size() < 3; });

@@ -1,0 +1,194 @@
+#include "core/pause.h"
+
+#include "core/camera.h"
+#include "core/sound.h"
+#include "runtime/file_system.h"
+
+namespace ambrelo {
+namespace {
+
+constexpr char fallback_picture[] = "pauseBG.png";
+
+/// Copies laid over each other with these opacities weigh the same: a box blur made of plain draws.
+constexpr double equal_shares[] = {0.5, 0.33, 0.25, 0.2, 0.16};
+
+void smear(Canvas& canvas, const SurfaceRef& picture, double reach, double strength) {
+    const Vec2 shifts[] = {{-reach, 0}, {0, -reach}, {reach, 0}, {0, reach}};
+    for (std::size_t i = 0; i < std::size(shifts); ++i) {
+        canvas.surface(picture, canvas.view().moved(shifts[i]), {.alpha = equal_shares[i] * strength});
+    }
+}
+
+SurfaceRef resized(Canvas& canvas, const SurfaceRef& picture, Vec2 size, double smear_reach = 0) {
+    canvas.begin_surface(Box::at({}, size), black);
+    canvas.surface(picture, canvas.view());
+    if (smear_reach > 0) smear(canvas, picture, smear_reach, 1);
+    return canvas.end_surface();
+}
+
+// Halved twice and smeared while it is small, where a pixel reaches far and costs little.
+SurfaceRef blurred(Canvas& canvas, const SurfaceRef& picture) {
+    const Vec2 size = picture->size().extent();
+    const SurfaceRef quarter = resized(canvas, resized(canvas, picture, size / 2), size / 4);
+    const SurfaceRef soft = resized(canvas, resized(canvas, quarter, size / 4, 1), size / 4, 2);
+    return resized(canvas, soft, size / 2);
+}
+
+}  // namespace
+
+void PauseOwner::pause_init() { dont_stop_objects = {any<obj_camera>, any<parent_dont_pause>}; }
+
+void PauseOwner::pause_enable_blur(bool on) {
+    blur_isEnabled = on;
+    compose_again();
+}
+
+void PauseOwner::pause_set_blur_amount(double strength) {
+    blur_amount = std::clamp(strength, 0.0, 1.0);
+    compose_again();
+}
+
+void PauseOwner::compose_again() { pauseSurf = nullptr; }
+
+void PauseOwner::pause_set_sound(std::string_view on_pause, std::string_view on_resume) {
+    pause_sound = on_pause;
+    resume_sound = on_resume;
+}
+
+void PauseOwner::pause_set_shader(Shader shader, std::function<void()> settings) {
+    pause_shader = std::move(shader);
+    pause_shader_settings = std::move(settings);
+}
+
+void PauseOwner::game_pause() {
+    if (!isPaused) {
+        scr_trigger_reset("pause_once");
+        hold_gui_size();
+        begin_pause();
+    } else if (scr_trigger_once("pause_once")) {
+        scr_camera_stop(game());
+        freeze_room();
+        for (const Target& objects : dont_stop_objects) game().activate(objects);
+        game().activate_since(first_id_of_pause_);
+    }
+}
+
+void PauseOwner::game_pause_real() {
+    if (isPaused) return;
+    scr_camera_stop(game());
+    game_pause_how_to_play();
+}
+
+void PauseOwner::game_pause_how_to_play() {
+    if (isPaused) return;
+    isPausedAlreadyId = {};
+    for (auto* other : game().all<obj_pause_obj_parent>()) {
+        if (!other->isPaused) continue;
+        game().log("Object that was paused: {}", other->obj_pause_id());
+        isPausedAlreadyId = other;
+    }
+    begin_pause();
+    freeze_room();
+    game().activate(any<parent_dont_pause>);
+    hold_gui_size();
+    game().screen.gui_size = camera(game()).base_size();
+}
+
+void PauseOwner::game_resume() {
+    if (!isPaused && !pauseBG) return;
+    scr_camera_start(game());
+    if (!resume_sound.empty()) game().sounds.sound_start(resume_sound, false);
+    pauseBG = blurBG = pauseSurf = nullptr;
+    game().activate_all();
+    if (physics_isEnabled) game().physics_paused = false;
+    if (isPausedAlreadyId) {
+        game().log("game_pause: Game was previously paused by: {}", isPausedAlreadyId->obj_pause_id());
+        isPausedAlreadyId->isPaused = false;
+    } else {
+        flags().g_first_person_view = false;
+    }
+    pauseEffectAmount = 0;
+    game().screen.gui_size = {camera(game()).gui_w_holder, camera(game()).gui_h_holder};
+    isPaused = false;
+}
+
+void PauseOwner::begin_pause() {
+    game().sounds.sound_class_stop(sound_class::effect);
+    if (!pause_sound.empty()) game().sounds.sound_start(pause_sound, false);
+    // An owner that gets its pause back keeps its picture: the screen now shows the other's menu, not the room.
+    if (!pauseBG) {
+        scr_ps_surface_create();
+        first_id_of_pause_ = game().next_id();
+    }
+    isPaused = true;
+}
+
+void PauseOwner::freeze_room() {
+    game().deactivate_all_but(*this);
+    if (physics_isEnabled) game().physics_paused = true;
+}
+
+void PauseOwner::hold_gui_size() {
+    camera(game()).gui_w_holder = game().screen.gui_size.width;
+    camera(game()).gui_h_holder = game().screen.gui_size.height;
+}
+
+void PauseOwner::scr_ps_surface_create() {
+    Screen& screen = game().screen;
+    game().log("surface size for pause!");
+    game().log("{} by {}, view {} by {}", screen.frame_size.width, screen.frame_size.height, screen.view.width(),
+               screen.view.height());
+    Canvas canvas(game().assets, game().typesetter);
+    SurfaceRef picture = screen.room_pass();
+    if (const std::string file = game().files.full_path(fallback_picture); !screen.keeps_frames && screen.save_png(file)) {
+        auto image = std::make_shared<const Image>(screen.load_png(file));
+        canvas.begin_surface(Box::at({}, image->size.extent()), black);
+        canvas.image(image, {});
+        picture = canvas.end_surface();
+    }
+    pauseBG = picture->size() == screen.frame_size ? picture : resized(canvas, picture, screen.frame_size.extent());
+    blurBG = blur_isEnabled ? blurred(canvas, pauseBG) : nullptr;
+}
+
+// The sharp picture gives way to the blurred one as the effect ramps in, and the tint comes with it.
+SurfaceRef PauseOwner::compose(Canvas& canvas) {
+    canvas.begin_surface(Box::at({}, pauseBG->size().extent()), black);
+    canvas.surface(pauseBG, canvas.view());
+    if (const double strength = pauseEffectAmount * blur_amount; blur_isEnabled && blurBG && strength > 0) {
+        smear(canvas, pauseBG, 2, pauseEffectAmount);
+        canvas.surface(blurBG, canvas.view(), {.alpha = std::min(1.0, 3 * strength)});
+    }
+    return canvas.end_surface();
+}
+
+void PauseOwner::pause_draw_background(Canvas& canvas) {
+    if (!pauseBG) return;
+    if (pauseEffectAmount < 1) {
+        // Frames that come late count for more, so that the ramp always takes the same time.
+        const double frames_passed = std::min(game().frame_seconds(), 1.0) * game().frame_rate;
+        pauseEffectAmount = fade_time == 0 ? 1 : std::min(1.0, pauseEffectAmount + frames_passed / fade_time);
+        compose_again();
+    }
+    if (!pauseSurf) pauseSurf = compose(canvas);
+
+    const Box& view = canvas.view();
+    const Box covered = Box::at(view.corner(), {view.width() * pauseBG_scale.x, view.height() * pauseBG_scale.y});
+    Paint paint;
+    if (pause_shader && pause_shader_settings) pause_shader_settings();
+    if (pause_shader) pause_shader(paint);
+    canvas.surface(pauseSurf, covered, paint);
+    if (fade_isEnabled) canvas.rectangle(covered, {fade_color, fade_alpha * pauseEffectAmount});
+}
+
+void obj_pause_obj_parent::create() {
+    pause_init();
+    pause_enable_blur(true);
+    pause_set_blur_amount(1);
+    pause_set_fade_time(0);
+}
+
+bool scr_pause_check_if_any_paused(Game& game) {
+    return std::ranges::any_of(game.all<obj_pause_obj_parent>(), &PauseOwner::game_is_paused);
+}
+
+}  // namespace ambrelo

@@ -1,0 +1,62 @@
+#include "core/room_flow.h"
+
+#include "core/overlays.h"
+#include "core/sound.h"
+#include "core/switches.h"
+
+namespace ambrelo {
+namespace {
+
+void record_change(Game& game, std::string_view from, std::string_view to) {
+    Saves& saves = game.saves;
+    game.flags.g_selected_item = Item::none;
+    saves.scr_set_savefile_global("previous_level", from);
+    saves.scr_set_savefile_global("current_level", to);
+    saves.savegame_global();
+    if (saves.get_previous_level_index() != saves.get_current_level_index()) saves.loadgame();
+}
+
+}  // namespace
+
+void scr_go_to_room(Game& game, std::string_view from, std::string_view to) {
+    if (!game.go_to_room(to)) return;
+    record_change(game, from, to);
+    game.log("Script: go from room {} to room {}", from, to);
+}
+
+void scr_go_to_room_with_loader(Game& game, std::string_view from, std::string_view to) {
+    if (!game.check_room(to)) return;
+    game.saves.scr_set_savefile_global("current_diary_page", 1);
+    record_change(game, from, to);
+    release_media(game);
+    game.log("Script: go from room {} to room {} with loading screen!", from, to);
+    game.go_to_room("loader");
+}
+
+void scr_go_to_room_with_slow_fade_in(Game& game, std::string_view from, std::string_view to) {
+    scr_fade_in_start(game);
+    take_control(game);
+    if (!scr_is_fade_in_done(game)) return;
+    scr_enable_cursor(game);
+    scr_enable_gui(game);
+    scr_go_to_room(game, from, to);
+}
+
+void scr_go_to_room_with_ad(Game& game, std::string_view from, std::string_view to) {
+    if (!game.check_room(to) || !game.go_to_room("ads_room")) return;
+    record_change(game, from, to);
+    game.log("Script: go from room {} to room ad room", from);
+}
+
+void scr_go_to_ea_end_screen(Game& game) {
+    if (!game.check_room("end_of_ea")) return;
+    release_media(game);
+    scr_go_to_room(game, "level_7_1", "end_of_ea");
+}
+
+void release_media(Game& game) {
+    game.screen.release_textures();
+    scr_audio_flush(game);
+}
+
+}  // namespace ambrelo
