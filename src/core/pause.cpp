@@ -96,7 +96,8 @@ void PauseOwner::game_pause_how_to_play() {
 
 void PauseOwner::game_resume() {
     if (!isPaused && !pauseBG) return;
-    scr_camera_start(game());
+    // A close-up that gets its pause back has laid its pieces out from where the camera stands.
+    if (!isPausedAlreadyId) scr_camera_start(game());
     if (!resume_sound.empty()) game().sounds.sound_start(resume_sound, false);
     pauseBG = blurBG = pauseSurf = nullptr;
     game().activate_all();

@@ -1,0 +1,7 @@
+#include "hints/hints.h"
+
+namespace ambrelo {
+
+void add_hints(Catalog&) {}
+
+}  // namespace ambrelo
