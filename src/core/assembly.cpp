@@ -120,7 +120,8 @@ void obj_room_controller_parent::room_start() {
 }
 
 void scr_create_gui(Game& game) {
-    for (const char* button : {"obj_pause_game", "obj_diary", "obj_eraser"}) assemble(game, button, layers::gui_buttons_top);
+    for (const char* button : {"obj_pause_game", "obj_diary", "obj_eraser"})
+        assemble(game, button, layers::gui_buttons_top);
 }
 
 void scr_create_riddle_go_back_gui(Game& game) { game.create<obj_exit_riddle>(offstage, layers::gui_buttons_bottom); }

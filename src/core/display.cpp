@@ -44,13 +44,16 @@ void game_fix_resolution(Game& game) {
 
 double scr_get_screen_extra(Game& game) { return (base_view_size(game).width - design_size.width) / 2.0; }
 
-double scr_get_screen_extra_for_inventory(Game& game) { return is_four_by_three(game) ? 0 : scr_get_screen_extra(game); }
+double scr_get_screen_extra_for_inventory(Game& game) {
+    return is_four_by_three(game) ? 0 : scr_get_screen_extra(game);
+}
 
 double gui_zoom(Game& game) { return game.screen.view.width() / game.screen.gui_size.width; }
 
 Vec2 gui_to_room(Game& game, Vec2 gui_point) {
     const Box& view = game.screen.view;
-    return view.corner() + Vec2{gui_point.x * gui_zoom(game), gui_point.y * view.height() / game.screen.gui_size.height};
+    return view.corner() +
+           Vec2{gui_point.x * gui_zoom(game), gui_point.y * view.height() / game.screen.gui_size.height};
 }
 
 void show_cursor(Game& game, CursorPicture picture) {

@@ -32,13 +32,13 @@ constexpr std::string_view first_person_rooms[] = {
     "level_12_2_1", "level_12_3_1", "level_12_0_1", "level_13_0_1", "level_13_2_1", "level_13_2_2",
     "level_15_5_1", "level_15_7_1", "level_15_7_2", "level_16_2_1", "level_16_4_1"};
 constexpr std::string_view menu_rooms[] = {
-    "rm_menu",   "settings", "savefile_load",       "savefile_selector", "level_selector", "difficulty_selector",
+    "rm_menu",   "settings", "savefile_load",        "savefile_selector",   "level_selector", "difficulty_selector",
     "exit_game", "dev_menu", "how_to_play_selector", "dev_menu_translation"};
 constexpr std::string_view cutscene_rooms[] = {"cutscene_1_0", "cutscene_2_0", "level_12_5"};
 
-constexpr std::string_view sound_classes[] = {"menu",   "global",  "music",     "backgorund_sounds",
-                                              "transition", "effect", "level_1", "level_cs1",
-                                              "level_2", "level_3", "level_4", "level_5"};
+constexpr std::string_view sound_classes[] = {"menu",       "global",  "music",   "backgorund_sounds",
+                                              "transition", "effect",  "level_1", "level_cs1",
+                                              "level_2",    "level_3", "level_4", "level_5"};
 
 // A game that was left in the middle of a scene must not hand that scene's switches on to the next one.
 void give_control_back(Flags& flags) {
@@ -68,8 +68,8 @@ LevelMode Game::get_level_mode() const {
     if (flags.g_override_room_mode) return *flags.g_override_room_mode;
     const std::string_view level = saves.get_current_level_index();
     const std::string room = saves.scr_current_level_get();
-    const bool awake = level == "1" || level == "4" || level == "6" ||
-                       (level == "12" && room != "level_12_3" && room != "level_12_4");
+    const bool awake =
+        level == "1" || level == "4" || level == "6" || (level == "12" && room != "level_12_3" && room != "level_12_4");
     return awake ? LevelMode::awake : LevelMode::dream;
 }
 

@@ -5,21 +5,35 @@ namespace {
 
 std::span<const LoaderConfiguration> level_parts() {
     static const LoaderConfiguration parts[] = {
-        {"scr_loader_configuration_player_level_13a", "13", {"level_13", "hints_13", "level_13a"},
+        {"scr_loader_configuration_player_level_13a",
+         "13",
+         {"level_13", "hints_13", "level_13a"},
          {"level_13_0", "level_13_0_1", "level_13_1", "level_13_2"}},
         {"scr_loader_configuration_player_level_13b", "13", {"level_13", "hints_13", "level_13b"}, {"level_13_3"}},
-        {"scr_loader_configuration_player_level_13c", "13", {"level_13", "hints_13", "level_13c"},
+        {"scr_loader_configuration_player_level_13c",
+         "13",
+         {"level_13", "hints_13", "level_13c"},
          {"level_13_4", "level_13_5"}},
         {"scr_loader_configuration_player_level_14", "14", {"level_14", "hints_14", "worm", "oneiromancer"}, {}},
-        {"scr_loader_configuration_player_level_15a", "15", {"level_15", "hints_15", "worm", "level_15a"},
+        {"scr_loader_configuration_player_level_15a",
+         "15",
+         {"level_15", "hints_15", "worm", "level_15a"},
          {"level_15_0", "level_15_1"}},
-        {"scr_loader_configuration_player_level_15b", "15", {"level_15", "hints_15", "worm", "level_15b"},
+        {"scr_loader_configuration_player_level_15b",
+         "15",
+         {"level_15", "hints_15", "worm", "level_15b"},
          {"level_15_2"}},
-        {"scr_loader_configuration_player_level_15c", "15", {"level_15", "hints_15", "level_15c"},
+        {"scr_loader_configuration_player_level_15c",
+         "15",
+         {"level_15", "hints_15", "level_15c"},
          {"level_15_3", "level_15_3_1", "level_15_4", "level_15_5", "level_15_5_1"}},
-        {"scr_loader_configuration_player_level_15d", "15", {"level_15", "hints_15", "worm", "oneiromancer", "level_15d"},
+        {"scr_loader_configuration_player_level_15d",
+         "15",
+         {"level_15", "hints_15", "worm", "oneiromancer", "level_15d"},
          {"level_15_6", "level_15_6_1", "level_15_7", "level_15_7_1", "level_15_7_2"}},
-        {"scr_loader_configuration_player_level_16a", "16", {"level_16", "level_16a"},
+        {"scr_loader_configuration_player_level_16a",
+         "16",
+         {"level_16", "level_16a"},
          {"level_16_0", "level_16_1", "level_16_2", "level_16_9"}},
         {"scr_loader_configuration_player_level_16b", "16", {"level_16", "oneiromancer", "level_16b"}, {}},
     };
@@ -136,13 +150,16 @@ LoaderConfiguration loader_backup_configuration(std::string_view level_index) {
 }
 
 void scr_loader_global_audio(Game& game) {
-    for (const SoundRow& row : global_audio) game.sounds.sound_register(row.name, row.name, "global effect", 0, global_group);
+    for (const SoundRow& row : global_audio)
+        game.sounds.sound_register(row.name, row.name, "global effect", 0, global_group);
 }
 
 void register_level_sounds(Game& game, std::string_view level_index) {
     for (const auto& [level, group, rows] : level_sounds) {
         if (level != level_index) continue;
-        const auto classes = [&](const SoundRow& row) { return fmt::format("global {} level_{}", row.middle_class, level_index); };
+        const auto classes = [&](const SoundRow& row) {
+            return fmt::format("global {} level_{}", row.middle_class, level_index);
+        };
         game.sounds.sound_register("snd_click", fmt::format("snd_click_{}", level), classes({}), 0, group);
         for (const SoundRow& row : rows) game.sounds.sound_register(row.name, row.name, classes(row), 0, group);
     }

@@ -141,7 +141,8 @@ void PauseOwner::scr_ps_surface_create() {
                screen.view.height());
     Canvas canvas(game().assets, game().typesetter);
     SurfaceRef picture = screen.room_pass();
-    if (const std::string file = game().files.full_path(fallback_picture); !screen.keeps_frames && screen.save_png(file)) {
+    if (const std::string file = game().files.full_path(fallback_picture);
+        !screen.keeps_frames && screen.save_png(file)) {
         auto image = std::make_shared<const Image>(screen.load_png(file));
         canvas.begin_surface(Box::at({}, image->size.extent()), black);
         canvas.image(image, {});

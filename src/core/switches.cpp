@@ -29,7 +29,8 @@ void scr_disable_cursor(Game& game) {
 }
 
 void scr_enable_cursor(Game& game) {
-    if (!std::exchange(game.flags.g_cursor_enabled, true)) game.log("scr_enable_cursor executed: g_cursor_enabled = true");
+    if (!std::exchange(game.flags.g_cursor_enabled, true))
+        game.log("scr_enable_cursor executed: g_cursor_enabled = true");
 }
 
 void take_control(Game& game) {

@@ -33,8 +33,9 @@ void CloseUp::create() {
 }
 
 void CloseUp::scr_dont_pause_on_fpw() {
-    const Target interface[] = {any<obj_camera>, any<obj_inventory>, any<obj_items>, any<obj_mouse_cursor_controller>,
-                                "obj_pause_game", any<DiaryButton>, "obj_diary_controller"};
+    const Target interface[] = {
+        any<obj_camera>,  any<obj_inventory>, any<obj_items>,        any<obj_mouse_cursor_controller>,
+        "obj_pause_game", any<DiaryButton>,   "obj_diary_controller"};
     for (const Target& objects : interface) pause_add_dont_pause_object(objects);
 }
 
@@ -94,7 +95,9 @@ void CloseUp::scr_fpp_exit_try(const Target& exit) {
     if (!dont_exit) scr_event_run_mouse_left_pressed(game(), exit);
 }
 
-Vec2 CloseUp::centred(Vec2 design_point) const { return cornered(design_point + Vec2{scr_get_screen_extra(game()), 0}); }
+Vec2 CloseUp::centred(Vec2 design_point) const {
+    return cornered(design_point + Vec2{scr_get_screen_extra(game()), 0});
+}
 
 Vec2 CloseUp::cornered(Vec2 view_point) const { return game().screen.view.corner() + view_point; }
 

@@ -1,7 +1,7 @@
 // Conversations: one line after another in a window at the top, page by page, with the GUI off until the last.
 //
-//     constexpr conversation_entry greeting[] = {{"l_13_hello_1", Avatar::watchmaker}, {"l_13_hello_2", Avatar::aveth}};
-//     scr_conversation(game, greeting);
+//     constexpr conversation_entry greeting[] = {{"l_13_hello_1", Avatar::watchmaker}, {"l_13_hello_2",
+//     Avatar::aveth}}; scr_conversation(game, greeting);
 #pragma once
 
 #include <deque>
@@ -40,7 +40,9 @@ bool scr_conversation_check(Game& game);
 class ConversationBuilder {
 public:
     void scr_conversation_init() { conversation_holding_var.clear(); }
-    void scr_conversation_add(std::string_view text_key, Avatar avatar) { conversation_holding_var.push_back({text_key, avatar}); }
+    void scr_conversation_add(std::string_view text_key, Avatar avatar) {
+        conversation_holding_var.push_back({text_key, avatar});
+    }
     void scr_conversation_play(Game& game) const { scr_conversation(game, conversation_holding_var); }
 
 private:
@@ -49,7 +51,8 @@ private:
 
 /// A press anywhere turns the page.
 struct obj_conversation_controller : Object {
-    explicit obj_conversation_controller(std::span<const conversation_entry> lines) : list(lines.begin(), lines.end()) {}
+    explicit obj_conversation_controller(std::span<const conversation_entry> lines)
+        : list(lines.begin(), lines.end()) {}
 
     void create() override;
     void step() override;

@@ -9,7 +9,8 @@
 namespace ambrelo {
 namespace {
 
-Instance* show_while_touching(Hotspot& self, const Target& body, Vec2 at, std::string_view icon, std::string_view layer) {
+Instance* show_while_touching(Hotspot& self, const Target& body, Vec2 at, std::string_view icon,
+                              std::string_view layer) {
     if (scr_instance_meeting_obj(self, body)) return create_single(self.game(), icon, at, layer);
     self.game().destroy(icon);
     return nullptr;
@@ -62,7 +63,8 @@ void obj_backpack_icon::left_pressed() {
     flags().g_selected_item = Item::none;
 }
 
-Instance* scr_show_interaction_icon(Hotspot& self, const IconSpot& spot, std::string_view icon, std::string_view layer) {
+Instance* scr_show_interaction_icon(Hotspot& self, const IconSpot& spot, std::string_view icon,
+                                    std::string_view layer) {
     const auto* scroller = self.game().first<obj_parallaxa>();
     const double x = scroller && spot.x_parallax_pos ? *spot.x_parallax_pos + scroller->middleground.offset
                                                      : spot.show_interact_at_x;
@@ -71,8 +73,8 @@ Instance* scr_show_interaction_icon(Hotspot& self, const IconSpot& spot, std::st
 
 Instance* scr_spiral_show_interaction_icon(Hotspot& self, const IconSpot& spot, std::string_view icon,
                                            std::string_view layer) {
-    return show_while_touching(self, any<obj_player_on_spiral>, {spot.show_interact_at_x, spot.show_interact_at_y}, icon,
-                               layer);
+    return show_while_touching(self, any<obj_player_on_spiral>, {spot.show_interact_at_x, spot.show_interact_at_y},
+                               icon, layer);
 }
 
 bool scr_stop_interaction_condition(const Object& self) { return !self.visible || scr_conversation_check(self.game()); }

@@ -73,7 +73,8 @@ void obj_parent_item::step() {
     if (!scr_mobile_mode_check(game()) || game().in_first_person()) {
         if (pointer_on_bar(game())) player_can_reach = false;
     } else if (!mobile_disable) {
-        game().get_room_type() == RoomType::globe ? scr_mobile_interact_globe_icon(*this) : scr_mobile_interact_icon(*this);
+        game().get_room_type() == RoomType::globe ? scr_mobile_interact_globe_icon(*this)
+                                                  : scr_mobile_interact_icon(*this);
     }
     obj_highlight_obj_parent::step();
 }

@@ -135,7 +135,8 @@ void obj_inventory::draw_gui(Canvas& canvas) {
     canvas.sprite("spr_inventory_box", box_style, {game().screen.gui_size.width / 2.0, top});
     if (saves().get_current_level_index() != "1") {
         const auto* diary = game().first<DiaryButton>();
-        canvas.sprite("spr_diary_icon", 0, ride(diary_icon_point), {.alpha = button_alpha(diary && diary->finger_pressed)});
+        canvas.sprite("spr_diary_icon", 0, ride(diary_icon_point),
+                      {.alpha = button_alpha(diary && diary->finger_pressed)});
     }
     for (const auto& slot : inventory) {
         if (slot && slot->item_id != Item::none) draw_slot(canvas, *slot);

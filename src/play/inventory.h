@@ -57,7 +57,9 @@ struct obj_inventory : Object {
 
     /// The GUI point of something that rides on the bar, from its place in the 1366 design.
     Vec2 ride(Vec2 design_point) const;
-    Vec2 slot_point(int slot) const { return ride({draw_items_start + slot * draw_items_distance, draw_items_top_padding}); }
+    Vec2 slot_point(int slot) const {
+        return ride({draw_items_start + slot * draw_items_distance, draw_items_top_padding});
+    }
 
 private:
     void follow_hover();
@@ -76,7 +78,9 @@ bool scr_pickup_item(Game& game, Item item);
 void scr_drop_item(Game& game, Item item);
 
 obj_items* slot_holding(Game& game, Item item);
-inline obj_items* scr_get_obj_item_id_of_selected_item(Game& game) { return slot_holding(game, game.flags.g_selected_item); }
+inline obj_items* scr_get_obj_item_id_of_selected_item(Game& game) {
+    return slot_holding(game, game.flags.g_selected_item);
+}
 
 /// Attaches an action object to the item's slot, and gives the slot's number; nothing when she has no such item.
 template <class ActionIcon>

@@ -30,7 +30,9 @@ struct obj_parallaxa : Object {
     void step() override;
 
     void scr_parallaxa_far_bg_start(double offset) { background_far.start_offset = offset; }
-    void scr_parallaxa_add_bg_far_layers(std::vector<std::string_view> names) { background_far.layers = std::move(names); }
+    void scr_parallaxa_add_bg_far_layers(std::vector<std::string_view> names) {
+        background_far.layers = std::move(names);
+    }
     void scr_parallaxa_add_bg_layers(std::vector<std::string_view> names) { background.layers = std::move(names); }
     void scr_parallaxa_add_mg_layers(std::vector<std::string_view> names) { middleground.layers = std::move(names); }
     void scr_parallaxa_add_fg_layers(std::vector<std::string_view> names) { foreground.layers = std::move(names); }

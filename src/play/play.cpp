@@ -15,7 +15,8 @@ void add_play(Catalog& catalog) {
                 obj_disable_player_shadow_mask>();
     catalog.add<obj_normal_movement_mouse_controller, obj_riddle_mouse_controller, obj_static_run_mouse_controller,
                 obj_mouse_click_parent, obj_parent_stop_mouse>();
-    catalog.add<obj_parent_item, obj_inventory, obj_action_icon_parent, obj_mouse_cursor_controller, obj_backpack_icon>();
+    catalog
+        .add<obj_parent_item, obj_inventory, obj_action_icon_parent, obj_mouse_cursor_controller, obj_backpack_icon>();
     catalog.add<obj_globe_movement_mouse_controller, obj_spiral_movement_mouse_controller, obj_3_0_globe,
                 obj_player_on_spiral, obj_stop_mouse_middlegrund, obj_middle_parent_parallaxa,
                 obj_background_parent_parallaxa>();

@@ -140,7 +140,8 @@ void obj_player_wheelchair::step() {
 }
 
 void obj_player_wheelchair::scr_player_wheelchair_shadow_controller() {
-    const bool shown = shadow_state_current == Shadow::while_standing ? hspd == 0 : shadow_state_current == Shadow::shown;
+    const bool shown =
+        shadow_state_current == Shadow::while_standing ? hspd == 0 : shadow_state_current == Shadow::shown;
     scr_skeleton_attachment_toggle(*this, shown, "images/shadow");
 }
 

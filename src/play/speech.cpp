@@ -92,7 +92,8 @@ obj_text* scr_text_riddle(Game& game, std::string text, Priority priority) {
     if (priority == Priority::normal && shown && shown->text_priority == Priority::high && !shown->removable) {
         return nullptr;
     }
-    obj_text& box = replace_text(game, game.screen.view.corner() + riddle_box_corner, obj_text::Type::riddle, std::move(text));
+    obj_text& box =
+        replace_text(game, game.screen.view.corner() + riddle_box_corner, obj_text::Type::riddle, std::move(text));
     box.text_priority = priority;
     // On a narrow view a long line would run over the edge.
     box.x -= std::max(0.0, box.box().right + riddle_box.white_box_padding - game.screen.view.right);

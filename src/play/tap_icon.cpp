@@ -66,7 +66,8 @@ void obj_mobile_interact_icon::act() {
 void scr_mobile_interact_icon(Hotspot& hotspot) {
     if (!hotspot.wants_icon()) return remove_icon(hotspot.interact_icon_inst);
     if (hotspot.interact_icon_inst) return;
-    hotspot.interact_icon_inst = hotspot.game().create<obj_mobile_interact_icon>({}, hotspot.mobile_icon_depth, hotspot);
+    hotspot.interact_icon_inst =
+        hotspot.game().create<obj_mobile_interact_icon>({}, hotspot.mobile_icon_depth, hotspot);
 }
 
 void remove_icon(std::optional<Handle<>>& icon) {

@@ -75,7 +75,8 @@ bool WalkController::press_is_on_popup() const {
 }
 
 void obj_normal_movement_mouse_controller::begin_step() {
-    if (!has_press() || !flags().g_cursor_enabled || !cursor_walks() || press_is_on_bar() || press_is_on_popup()) return;
+    if (!has_press() || !flags().g_cursor_enabled || !cursor_walks() || press_is_on_bar() || press_is_on_popup())
+        return;
     game().log("obj_normal_movement_mouse_controller: creating obj_mouse_click");
     replace_marker<obj_mouse_click>();
 }

@@ -38,7 +38,8 @@ void keep_idle(obj_player_parent& body) {
 void scr_player_normal_spine(obj_player_parent& body) { walk_as(body, "spr_aveth_dream_state"); }
 
 void scr_player_normal_scaled_spine(obj_player_parent& body) {
-    if (body.scr_trigger_once("load_mixed_for_spr_aveth_dream_state_scaled_up")) mix_both_ways(body, "move", "idle", 0.05);
+    if (body.scr_trigger_once("load_mixed_for_spr_aveth_dream_state_scaled_up"))
+        mix_both_ways(body, "move", "idle", 0.05);
     walk_as(body, "spr_aveth_dream_state_scaled_up");
 }
 

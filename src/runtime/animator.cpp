@@ -26,8 +26,8 @@ void Animator::play(const Skeleton::Animation& animation, double frame) {
     std::vector<BonePose> now;
     for (std::size_t bone = 0; bone < skeleton_->bones.size(); ++bone) now.push_back(local_pose(bone, frame));
     mixed_from_ = std::move(now);
-    const auto mix =
-        std::ranges::find_if(mixes_, [&](const Mix& m) { return m.from == animation_->name && m.to == animation.name; });
+    const auto mix = std::ranges::find_if(
+        mixes_, [&](const Mix& m) { return m.from == animation_->name && m.to == animation.name; });
     mix_frames_ = mix_left_ = mix == mixes_.end() ? 0 : mix->frames;
     animation_ = &animation;
 }

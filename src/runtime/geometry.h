@@ -51,7 +51,9 @@ struct Box {
     double right = 0;
     double bottom = 0;
 
-    static constexpr Box at(Vec2 corner, Vec2 size) { return {corner.x, corner.y, corner.x + size.x, corner.y + size.y}; }
+    static constexpr Box at(Vec2 corner, Vec2 size) {
+        return {corner.x, corner.y, corner.x + size.x, corner.y + size.y};
+    }
     static constexpr Box around(Vec2 centre, Vec2 size) { return at(centre - size / 2, size); }
 
     constexpr double width() const { return right - left; }
@@ -95,12 +97,18 @@ struct Transform {
     /// `inner` acts first.
     constexpr Transform operator*(const Transform& inner) const {
         const Vec2 origin = *this * Vec2{inner.tx, inner.ty};
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d, origin.x, origin.y};
+        return {a * inner.a + c * inner.b,
+                b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d,
+                origin.x,
+                origin.y};
     }
     constexpr Box bounds_of(const Box& box) const {
         const Vec2 centre = *this * box.centre();
-        const auto size = [&](double u, double v) { return std::max(u, -u) * box.width() + std::max(v, -v) * box.height(); };
+        const auto size = [&](double u, double v) {
+            return std::max(u, -u) * box.width() + std::max(v, -v) * box.height();
+        };
         return Box::around(centre, {size(a, c), size(b, d)});
     }
     constexpr double determinant() const { return a * d - b * c; }

@@ -148,7 +148,8 @@ void Painter::draw(const mark::Dissolving& dissolving, const Stroke& stroke) {
         const Image& pixels = pixels_of(tile);
         const Transform place = stroke.place * Transform::move(tile.box.corner());
         if (above(dissolve.amount, 0)) {
-            video_.draw(*video_.make_texture(dissolved(pixels, noise, tile.box.corner(), dissolve)), place, stroke.paint);
+            video_.draw(*video_.make_texture(dissolved(pixels, noise, tile.box.corner(), dissolve)), place,
+                        stroke.paint);
         } else {
             video_.draw(*load(tile).texture, place, stroke.paint);
         }

@@ -22,7 +22,7 @@ struct ParticleType {
     Varying orientation;
     bool orientation_follows_motion = false;
     int shortest_life = 100, longest_life = 100;
-    std::vector<double> alpha{1};    ///< spread evenly over its life
+    std::vector<double> alpha{1};     ///< spread evenly over its life
     std::vector<Color> color{white};  ///< likewise
     Blend blend = Blend::normal;
 };

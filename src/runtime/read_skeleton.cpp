@@ -122,7 +122,8 @@ private:
     std::string attachment_name(const Json& json) const {
         if (json.is_null()) return {};
         const std::string name = json;
-        const bool skinned = std::ranges::any_of(skeleton.skins, [&](auto& skin) { return skin.second.contains(name); });
+        const bool skinned =
+            std::ranges::any_of(skeleton.skins, [&](auto& skin) { return skin.second.contains(name); });
         if (!skinned && !skeleton.attachments.contains(name)) throw Fatal("there is no attachment " + json.dump());
         return name;
     }

@@ -32,7 +32,8 @@ void Scenery::draw(Canvas& canvas) {
     const Vec2 at = position() + Vec2{wander_.x * std::cos(turn), wander_.y * std::sin(turn)};
     const Box& box = sprite()->box;
     if (sprite()->skeleton || box.width() * box.height() > largest_gliding_area) return draw_self(canvas, at, now);
-    canvas.piece(sprite()->frame(image_index), Transform::place(at, now.scale, now.angle), {now.color, now.alpha, now.blend});
+    canvas.piece(sprite()->frame(image_index), Transform::place(at, now.scale, now.angle),
+                 {now.color, now.alpha, now.blend});
 }
 
 }  // namespace ambrelo

@@ -12,9 +12,9 @@ class Screen {
 public:
     explicit Screen(Video& video) : video_(video), painter_(video) {}
 
-    Box view;          ///< the part of the room that is shown
-    Size frame_size;   ///< the view's size in the window's pixels, whatever the zoom
-    Size gui_size;     ///< the GUI layer covers the same picture in units of its own
+    Box view;                  ///< the part of the room that is shown
+    Size frame_size;           ///< the view's size in the window's pixels, whatever the zoom
+    Size gui_size;             ///< the GUI layer covers the same picture in units of its own
     bool keeps_frames = true;  ///< whether the room passes through a frame surface that can be captured
 
     Size display_size() const { return video_.display_size(); }

@@ -26,7 +26,8 @@ public:
 
     void sound_class_create(std::string_view name) { classes_.emplace(name); }
     /// `classes` are separated by spaces; those that do not exist are passed over.
-    bool sound_register(std::string_view name, std::string_view asset, std::string_view classes, int priority, int group);
+    bool sound_register(std::string_view name, std::string_view asset, std::string_view classes, int priority,
+                        int group);
     void sound_unregister(std::string_view name);
     int sound_count() const { return static_cast<int>(sounds_.size()); }
     std::string sound_name_at(int position) const { return sounds_.at(position).name; }

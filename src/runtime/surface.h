@@ -43,7 +43,8 @@ struct Fill {
 }  // namespace mark
 
 struct DrawCommand {
-    std::variant<mark::Picture, mark::Dissolving, mark::Text, mark::Fill, SurfaceRef, std::shared_ptr<const Image>> what;
+    std::variant<mark::Picture, mark::Dissolving, mark::Text, mark::Fill, SurfaceRef, std::shared_ptr<const Image>>
+        what;
     Transform place;
     Paint paint;
     Vec2 parallax{1, 1};

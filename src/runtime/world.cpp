@@ -52,7 +52,9 @@ void World::run_frame(const Input& new_input) {
     for_running(&Instance::run_alarms);
     deliver_input();
     for_running(&Instance::step);
-    for_running([](Instance& instance) { instance.move_to(instance.position() + Vec2{instance.hspeed, instance.vspeed}); });
+    for_running([](Instance& instance) {
+        instance.move_to(instance.position() + Vec2{instance.hspeed, instance.vspeed});
+    });
     for_running(&Instance::end_step);
     draw();
     for_running(&Instance::advance_animation);
@@ -187,7 +189,8 @@ void World::build_layers() {
     for (const LayerPlan& plan : room_->layers) {
         const auto standard = std::ranges::find(layers_, plan.name, &Layer::name);
         const bool is_new = standard == layers_.end();
-        if (is_new && !plan.depth) throw Fatal(fmt::format("rooms/{}.tmj: layer {} has no depth", room_name_, plan.name));
+        if (is_new && !plan.depth)
+            throw Fatal(fmt::format("rooms/{}.tmj: layer {} has no depth", room_name_, plan.name));
         Layer& built = is_new ? layers_.emplace_back() : *standard;
         built = {plan.name, plan.depth.value_or(built.depth), plan.visible, plan.parallax};
     }

@@ -37,7 +37,8 @@ std::string scr_get_start_room_for_level(std::string_view room_name) {
 }
 
 int scr_get_thumbnail_from_level_index(std::string_view level_index) {
-    constexpr std::array<int, stored_levels.size()> frames = {0, 1, 1, 2, 3, 3, 4, 5, 6, 7, 7, 7, 7, 8, 9, 10, 11, 12, 13};
+    constexpr std::array<int, stored_levels.size()> frames = {0, 1, 1, 2, 3, 3,  4,  5,  6, 7,
+                                                              7, 7, 7, 8, 9, 10, 11, 12, 13};
     const auto level = std::ranges::find(stored_levels, level_index);
     return level == stored_levels.end() ? 0 : frames[level - stored_levels.begin()];
 }

@@ -17,8 +17,8 @@ class Value {
 public:
     Value() = default;
     template <class Number>
-        requires std::is_arithmetic_v<Number> || std::is_enum_v<Number>
-    Value(Number number) : held_(static_cast<double>(number)) {}
+    requires std::is_arithmetic_v<Number> || std::is_enum_v<Number> Value(Number number)
+        : held_(static_cast<double>(number)) {}
     Value(std::string_view text) : held_(std::string(text)) {}
     Value(const char* text) : held_(std::string(text)) {}
     Value(std::string text) : held_(std::move(text)) {}
