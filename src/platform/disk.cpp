@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <utility>
 
 #include "platform/sdl.h"
 
@@ -75,9 +76,9 @@ bool DiskFiles::remove(const std::string& path) {
 
 void FileLog::write(std::string_view line) {
     file_ << line << '\n';
-    if (!line.starts_with("ERROR")) return;
-    flush();
-    std::cerr << line << '\n';
+    const bool is_error = line.starts_with("ERROR");
+    if (is_error) std::cerr << line << '\n';
+    if (const std::time_t now = std::time(nullptr); std::exchange(flushed_at_, now) != now || is_error) file_.flush();
 }
 
 }  // namespace ambrelo

@@ -104,6 +104,8 @@ void Window::request_size(Size wanted) {
     granted_ = size();
 }
 
+void Window::set_icon(const Image& image) { SDL_SetWindowIcon(handle(), sdl::view_of(image).get()); }
+
 void Window::set_cursor(const Image* image, Vec2 hot_spot) {
     const bool shown = image && !image->pixels.empty();
     if (shown && !(same_image(*image, cursor_) && hot_spot == hot_spot_)) {

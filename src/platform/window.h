@@ -25,6 +25,7 @@ public:
 
     Size display_size() const;
     void request_size(Size size);
+    void set_icon(const Image& image);
     void set_cursor(const Image* image, Vec2 hot_spot);
     /// To be called before a picture is presented: the pointer is measured across it.
     void show(Size picture);

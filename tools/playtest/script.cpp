@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -47,9 +48,10 @@ Script read_script(const Path& file) {
     return script;
 }
 
-Script parse_script(const std::string& text, const Path& file) {
+Script parse_lines(std::string text) {
+    std::ranges::replace(text, ';', '\n');
     Script script;
-    append(std::istringstream(text), file, 0, script);
+    append(std::istringstream(text), "line", 0, script);
     return script;
 }
 

@@ -22,7 +22,8 @@ using Script = std::vector<Line>;
 
 /// Without comments and blank lines, and with every `include` replaced by its file.
 Script read_script(const std::filesystem::path& file);
-Script parse_script(const std::string& text, const std::filesystem::path& file = "script");
+/// The same for a script in a string, where a semicolon ends a line too.
+Script parse_lines(std::string text);
 
 /// The words of a line, taken one by one.
 class Words {

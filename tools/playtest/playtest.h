@@ -1,0 +1,39 @@
+#pragma once
+
+#include "playtest/conditions.h"
+#include "playtest/machine.h"
+#include "playtest/script.h"
+
+namespace ambrelo::playtest {
+
+/// Plays scripts on its machine. In a unit test:
+///
+///     Playtest test;
+///     test.run("start level_13_0; use obj_13_0_watchmaker; talk");
+///     EXPECT_TRUE(test.game().flags.g_gui_enabled);
+class Playtest : public Machine {
+public:
+    explicit Playtest(const Options& given = {}) : Machine(given) {}
+
+    /// Both throw `Failure`, telling the line, the frame and the room.
+    void play(const Script& script);
+    void run(const std::string& lines) { play(parse_lines(lines)); }
+
+    /// Like `start`, but returns before the room's first frame.
+    void enter(const std::string& room, const std::string& from = "menu");
+
+private:
+    void perform(Words words);
+    void give(Words& words);
+    void start(Words& words);
+    void tap(Words& words, bool held);
+    void check(Words& words, bool patiently);
+    void continue_game();
+    void wait_until_shown();
+    std::string whereabouts();
+
+    std::vector<StoredValue> given_values_;
+    std::vector<Item> given_items_;
+};
+
+}  // namespace ambrelo::playtest
