@@ -3,7 +3,6 @@
 #include "play/player.h"
 #include "playtest/finger.h"
 #include "playtest/script.h"
-#include "runtime/scenery.h"
 
 namespace ambrelo::playtest {
 namespace {
@@ -15,10 +14,10 @@ Vec2 choose_spot(Game& game, Random& random) {
     const Vec2 anywhere{random.real(), random.real()};
     if (random.real() < 0.3) return anywhere;
 
-    std::vector<Instance*> things = game.all<Instance>();
+    std::vector<Instance*> things = game.all(any<Object>);
     std::erase_if(things, [&](const Instance* thing) {
         const bool in_view = !thing->mask().empty() && thing->bounds().overlaps(game.screen.view);
-        return dynamic_cast<const Scenery*>(thing) || !(in_view || thing->gui_press_area());
+        return !in_view && !thing->gui_press_area();
     });
     if (things.empty()) return anywhere;
     const std::vector<Instance*> icons = game.all("obj_mobile_interact_icon");

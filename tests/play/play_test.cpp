@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "play/conversation.h"
+#include "play/inventory.h"
+#include "play/player_control.h"
+#include "playtest/finger.h"
+#include "playtest/playtest.h"
+#include "support/yard.h"
+
+namespace ambrelo {
+namespace {
+
+using playtest::Playtest;
+
+constexpr Size displays[] = {{1920, 1080}, {1280, 800}, {1024, 768}, {2560, 1080}};
+
+TEST(Play, AWholeErrandByTapsOnEveryDisplay) {
+    for (const Size display : displays) {
+        SCOPED_TRACE(display.width);
+        Playtest test(with_yard(display));
+        test.run(R"(
+            start level_13_yard
+            use obj_yard_bowl
+            expect said item_desc_water_can
+            use obj_yard_can
+            expect item 164
+            expect field obj_player_parent y 770  # up the step
+            open 164
+            until no exists obj_yard_bowl
+            tap obj_yard_exit
+            use obj_yard_mill
+            talk
+            expect said random_text_2
+            use 164 on obj_yard_bowl  # the slots must still be where they are drawn, after the close-up
+            expect level tree_watered 1
+            expect no item 164
+            walk 2400
+            expect field obj_player_parent y 1200  # down the cliff
+            use obj_yard_door
+            expect global previous_level level_13_yard
+            expect no exists obj_yard_can
+        )");
+        EXPECT_TRUE(test.log.has("floor touched"));
+    }
+}
+
+TEST(Play, AnIconActsWithTheItemThatWasHeldAtItsPress) {
+    Playtest test(with_yard());
+    test.run("given item 164; start level_13_yard; walk 100; use 164 on obj_yard_bowl; expect level tree_watered 1");
+}
+
+TEST(Play, OnlyTheIconActsAndTheBandMakesNoMarker) {
+    Playtest test(with_yard());
+    test.run(R"(
+        start level_13_yard
+        tap 900 199; expect no exists obj_mouse_click
+        tap 900 200; expect exists obj_mouse_click
+        walk 1400; tap obj_yard_can:1; wait 1
+    )");
+    EXPECT_FALSE(has_item(test.game(), Item::water_can));
+}
+
+TEST(Play, ReachEndsAtTheInteractDistance) {
+    Playtest test(with_yard());
+    test.run("start level_13_yard");
+    auto& bowl = *test.game().first<Hotspot>("obj_yard_bowl");
+    auto& body = *aveth(test.game());
+    for (const auto& [gap, reached] : {std::pair(175, false), {174, true}}) {
+        body.x += gap - bowl.distance_to(body);
+        test.wait();
+        EXPECT_EQ(bowl.interact_icon_inst.has_value(), reached);
+    }
+}
+
+TEST(Play, ADroppedItemsNeighboursCloseTheGapWithTheirBadges) {
+    Playtest test(with_yard());
+    test.run("given item 2; given item 44; given item 164; start level_13_yard");
+    scr_drop_item(test.game(), Item::owl_eye);
+    EXPECT_THAT(std::span(test.game().saves.savefile_inventory_vars).first(3), testing::ElementsAre(Item::water_jug, Item::water_can, Item::none));
+    test.run("wait 1; tap obj_yard_badge; expect flag g_first_person_view 1; expect flag g_selected_item -1");
+}
+
+TEST(Play, PagesAlwaysAdvanceAndLoseNothing) {
+    Playtest test(with_yard());
+    test.run("start level_13_yard");
+    for (const std::string piece : {"слово ", "ж", " x" + std::string(900, 'x')}) {
+        std::string text;
+        while (text.size() < 2000) text += piece;
+        scr_create_conversation_dialog(test.game(), text, Avatar::aveth);
+
+        std::string joined;
+        const auto pages = test.game().all<obj_conversation_dialog>();
+        for (const auto* page : pages) joined.insert(0, page->text);
+        for (auto at = joined.find("…"); at != std::string::npos; at = joined.find("…")) joined.erase(at, std::size("…") - 1);
+        std::erase(joined, ' ');
+        std::erase(text, ' ');
+        EXPECT_GT(pages.size(), 1U);
+        EXPECT_EQ(joined, text);
+        test.game().destroy(any<obj_conversation_dialog>);
+    }
+}
+
+TEST(Play, RunningOnTheSpotNeedsTheCursor) {
+    Playtest test(with_yard());
+    test.run("start level_13_yard");
+    aveth(test.game())->state = player_state::static_run;
+    test.game().create("obj_static_run_mouse_controller", offstage, layers::globals);
+    test.game().flags.g_cursor_enabled = false;
+    test.run("tap 1200 500; expect no exists obj_mouse_click_static");
+    test.game().flags.g_cursor_enabled = true;
+    test.run("tap 1200 500; expect exists obj_mouse_click_static");
+}
+
+TEST(Play, APauseOverACloseUpHandsItBack) {
+    Playtest test(with_yard({1024, 768}));
+    test.run(R"(
+        given item 164; start level_13_yard; open 164; wait 2
+        key y; expect no exists obj_yard_exit
+        key y; wait 2
+        expect flag g_first_person_view 1; expect no exists obj_yard_bowl
+        tap obj_yard_exit; until exists obj_yard_bowl; expect flag g_first_person_view 0
+    )");
+    EXPECT_EQ(test.game().screen.gui_size, (Size{1366, 1024}));
+}
+
+TEST(Play, AMonkeyBreaksNothing) { Playtest(with_yard()).run("start level_13_yard; monkey 5000"); }
+
+}  // namespace
+}  // namespace ambrelo
