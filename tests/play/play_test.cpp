@@ -11,6 +11,7 @@ namespace ambrelo {
 namespace {
 
 using playtest::Playtest;
+using namespace std::string_literals;
 
 constexpr Size displays[] = {{1920, 1080}, {1280, 800}, {1024, 768}, {2560, 1080}};
 
@@ -76,14 +77,15 @@ TEST(Play, ADroppedItemsNeighboursCloseTheGapWithTheirBadges) {
     Playtest test(with_yard());
     test.run("given item 2; given item 44; given item 164; start level_13_yard");
     scr_drop_item(test.game(), Item::owl_eye);
-    EXPECT_THAT(std::span(test.game().saves.savefile_inventory_vars).first(3), testing::ElementsAre(Item::water_jug, Item::water_can, Item::none));
+    EXPECT_THAT(std::span(test.game().saves.savefile_inventory_vars).first(3),
+                testing::ElementsAre(Item::water_jug, Item::water_can, Item::none));
     test.run("wait 1; tap obj_yard_badge; expect flag g_first_person_view 1; expect flag g_selected_item -1");
 }
 
 TEST(Play, PagesAlwaysAdvanceAndLoseNothing) {
     Playtest test(with_yard());
     test.run("start level_13_yard");
-    for (const std::string piece : {"слово ", "ж", " x" + std::string(900, 'x')}) {
+    for (const std::string& piece : {"слово "s, "ж"s, " " + std::string(900, 'x')}) {
         std::string text;
         while (text.size() < 2000) text += piece;
         scr_create_conversation_dialog(test.game(), text, Avatar::aveth);
@@ -91,7 +93,8 @@ TEST(Play, PagesAlwaysAdvanceAndLoseNothing) {
         std::string joined;
         const auto pages = test.game().all<obj_conversation_dialog>();
         for (const auto* page : pages) joined.insert(0, page->text);
-        for (auto at = joined.find("…"); at != std::string::npos; at = joined.find("…")) joined.erase(at, std::size("…") - 1);
+        for (auto at = joined.find("…"); at != std::string::npos; at = joined.find("…"))
+            joined.erase(at, std::size("…") - 1);
         std::erase(joined, ' ');
         std::erase(text, ' ');
         EXPECT_GT(pages.size(), 1U);

@@ -37,7 +37,8 @@ struct obj_yard_mill : Hotspot {
         set_mask("spr_yard_block");
     }
     void click() override {
-        static constexpr conversation_entry lines[] = {{"random_text_1", Avatar::watchmaker}, {"random_text_2", Avatar::aveth}};
+        static constexpr conversation_entry lines[] = {{"random_text_1", Avatar::watchmaker},
+                                                       {"random_text_2", Avatar::aveth}};
         scr_conversation(game(), lines);
     }
 };
@@ -55,7 +56,8 @@ struct obj_level_13_yard_controller : obj_room_controller_parent {
     void create() override {
         scr_instance_create_controller<obj_yard_pause>(game());
         offer_close_up<obj_yard_badge>(game().create<obj_yard_close_up>(offstage, layers::globals), Item::water_can);
-        const ParticleType dust{.sprite = "spr_yard_block", .size = {0.1, 0.2}, .speed = {1, 2}, .direction = {60, 120}, .alpha = {1, 0}};
+        const ParticleType dust{
+            .sprite = "spr_yard_block", .size = {0.1, 0.2}, .speed = {1, 2}, .direction = {60, 120}, .alpha = {1, 0}};
         game().create<ParticleSystem>({}, layers::player, dust, Emitter{{850, 780, 950, 800}, false, 1});
     }
 };

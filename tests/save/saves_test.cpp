@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "playtest/machine.h"
+#include "runtime/error.h"
+#include "save/upgrade.h"
+
+namespace ambrelo {
+namespace {
+
+class Slots : public testing::Test {
+protected:
+    Saves& start() {
+        Game& game = machine.power_on();
+        scr_main_init(game);
+        return game.saves;
+    }
+    Saves& start_in_slot(int slot) {
+        Saves& saves = start();
+        saves.scr_set_savefile_settings("current_savefile", slot);
+        saves.scr_create_and_load_savefile();
+        return saves;
+    }
+
+    playtest::Machine machine{{}};
+};
+
+TEST(LevelIndex, ComesFromTheRoomsName) {
+    const struct {
+        std::string_view room, index, first_room;
+    } cases[] = {
+        {"level_1_0", "1", "level_1_0"},         {"level_5_3", "5", "level_5_6"},
+        {"level_13_0_1", "13", "level_13_0"},    {"level_18_0", "unknown", "level_1_0"},
+        {"cutscene_2_0", "cs2", "cutscene_2_0"}, {"end_of_game", "end_of_game", "level_1_0"},
+        {"prologue", "prologue", "prologue"},    {"", "unknown", "level_1_0"},
+    };
+    for (const auto& [room, index, first_room] : cases) {
+        EXPECT_EQ(scr_return_index_based_on_room_id(room), index);
+        EXPECT_EQ(scr_get_start_room_for_level(room), first_room);
+    }
+}
+
+TEST_F(Slots, TheFirstLanguageIsSteamsOrElseTheSystems) {
+    const struct {
+        std::string steam, system;
+        int language;
+    } cases[] = {{"", "uk", 6}, {"", "pt", 1}, {"german", "pl", 4}, {"korean", "pl", 1}};
+    for (const auto& [steam, system, language] : cases) {
+        machine.memory.contents.clear();
+        machine.services.steam = {.initialised = !steam.empty(), .language = steam};
+        machine.services.language = system;
+        start();
+        machine.services.language = "fr";
+        EXPECT_EQ(start().scr_get_savefile_settings("language"), language);
+    }
+}
+
+TEST_F(Slots, ANewSlotHasEveryKeyAndKeepsToItsFolder) {
+    EXPECT_THROW(start().savegame_global(), Fatal);
+    Saves& saves = start_in_slot(2);
+    EXPECT_EQ(saves.savefile_vars_settings.entries().size(), 15U);
+    EXPECT_EQ(saves.peek_slot(2).entries().size(), 196U);
+    EXPECT_TRUE(saves.peek_slot(1).entries().empty());
+    for (const auto& [level, keys] : {std::pair("13", 43U), {"14", 41U}, {"15", 79U}, {"16", 13U}, {"17", 1U}}) {
+        const Store store = saves.peek_level(level).value();
+        EXPECT_EQ(store.entries().size(), keys + 1) << level;
+        EXPECT_EQ(store.get("inventory").list()->front(), level == std::string("15") ? Item::crayons : Item::none);
+    }
+}
+
+TEST_F(Slots, OnlyWhatWasWrittenSurvivesAndAnUnchangedValueWritesNothing) {
+    Saves& saves = start_in_slot(1);
+    saves.scr_savefile_global_set("current_level", "level_13_2");
+    saves.scr_savefile_set("plant_taken", 1);
+    saves.scr_set_savefile_var("tree_planted", 1);
+    saves.scr_savefile_set("plant_taken", 1);
+
+    const Saves& later = start_in_slot(1);
+    EXPECT_TRUE(later.is_set("plant_taken"));
+    EXPECT_FALSE(later.is_set("tree_planted"));
+}
+
+TEST_F(Slots, AnUpgradeKeepsProgressAndTakesUpNewKeys) {
+    Saves& saves = start_in_slot(2);
+    saves.scr_set_savefile_global("erasers_count", {});
+    saves.savefile_vars_global.set("forgotten", 1);
+    saves.scr_savefile_global_set("current_level", "level_14_2");
+    saves.savefile_inventory_vars[0] = Item::pledge;
+    saves.scr_savefile_set("pledge_taken", 1);
+    scr_savefile_version_upgrade_tool(saves);
+
+    EXPECT_EQ(saves.chosen_slot(), 2);
+    const Store global = saves.peek_slot(2), level = saves.peek_level("14").value();
+    EXPECT_EQ(global.get("current_level"), "level_14_2");
+    EXPECT_EQ(global.get("erasers_count"), 0);
+    EXPECT_FALSE(global.get("forgotten").is_defined());
+    EXPECT_EQ(level.get("pledge_taken"), 1);
+    EXPECT_EQ(level.get("inventory").list()->front(), Item::pledge);
+}
+
+}  // namespace
+}  // namespace ambrelo
