@@ -1,7 +1,19 @@
 #include "levels/level_15/level_15.h"
 
+#include "levels/level_15/decor.h"
+#include "levels/patterns.h"
+
 namespace ambrelo {
 
-void add_level_15(Catalog&) {}
+void add_level_15(Catalog& catalog) {
+    catalog.add_as<Soundtrack>("obj_level_15_music_controller", "snd_level_15_soundtrack");
+    catalog.add<obj_15_moving_eye_parent, obj_15_rotating_eye_parent>();
+
+    // The tunnels.
+
+    // The eyes.
+
+    // The heart.
+}
 
 }  // namespace ambrelo
