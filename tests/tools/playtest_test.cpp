@@ -24,10 +24,10 @@ TEST(Playtest, WhatIsNotSoFailsWithItsLineAndRoom) {
         {"walk 10", "does not get to"},
         {"talk", "no conversation"},
     };
-    for (const auto& [lines, complaint] : cases) {
-        EXPECT_THAT([&, &lines = lines] { Playtest(with_yard()).run("start level_13_yard;" + lines); },
-                    testing::ThrowsMessage<Failure>(
-                        AllOf(HasSubstr("line:2"), HasSubstr("room level_13_yard"), HasSubstr(complaint))));
+    for (const auto& wrong : cases) {
+        const auto play = [&] { Playtest(with_yard()).run("start level_13_yard;" + wrong.lines); };
+        EXPECT_THAT(play, testing::ThrowsMessage<Failure>(
+                              AllOf(HasSubstr("line:2"), HasSubstr("room level_13_yard"), HasSubstr(wrong.complaint))));
     }
 }
 
