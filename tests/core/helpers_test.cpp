@@ -13,8 +13,6 @@ namespace {
 
 class Helpers : public testing::Test {
 protected:
-    Helpers() { test.run("start level_13_yard"); }
-
     /// The number of the call, one a frame, on which it first answers true.
     int calls_until(const std::function<bool()>& done) {
         int calls = 1;
@@ -23,7 +21,7 @@ protected:
     }
 
     playtest::Playtest test{with_yard()};
-    Game& game = test.game();
+    Game& game = (test.run("start level_13_yard"), test.game());
 };
 
 TEST_F(Helpers, CountFramesExactly) {
