@@ -34,12 +34,13 @@ TEST(RoomFlow, ARoomStartsOutsideAnyCloseUpAndWithoutOldEffects) {
     Playtest test(with_yard());
     test.run("given item 164; start level_13_yard; open 164; wait 2");
     test.game().sounds.sound_start("snd_level_13_giraffe_walking", true);
+    test.game().sounds.sound_start("snd_level_13_memory_buble_loop", true);
     scr_go_to_room(test.game(), "level_13_yard", "level_13_yard");
     test.run(R"(
         wait 1
         expect flag g_first_person_view 0
         expect no sound snd_level_13_giraffe_walking
-        expect sound snd_level_13_soundtrack
+        expect sound snd_level_13_memory_buble_loop
     )");
 }
 
