@@ -59,10 +59,15 @@ void CloseUp::step() {
     if (show) {
         hold_room();
         if (!std::exchange(built_, true)) build();
-    } else if (std::exchange(built_, false)) {
-        for (const Handle<>& piece : std::exchange(pieces_, {})) piece.destroy();
-        bodies_.clear();
+    } else {
+        dismantle();
     }
+}
+
+void CloseUp::dismantle() {
+    for (const Handle<>& piece : std::exchange(pieces_, {})) piece.destroy();
+    bodies_.clear();
+    built_ = false;
 }
 
 void CloseUp::hold_room() {

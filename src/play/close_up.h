@@ -57,6 +57,8 @@ public:
 protected:
     /// Makes the pieces, each time the view opens. They go when it closes.
     virtual void build() = 0;
+    /// Removes the pieces; a view that is still open builds them again on its next step.
+    void dismantle();
     /// Every step while it is open: stops the camera at its base zoom and freezes the room.
     virtual void hold_room();
     /// Lets the room go on.

@@ -61,6 +61,7 @@ void obj_highlight_obj_parent::draw(Canvas& canvas) {
 void obj_parent_item::create() {
     mobile_icon_depth = depth - 1;
     if (!placement()) return;
+    mobile_icon_depth = static_cast<int>(placement()->properties.number("icon_depth").value_or(mobile_icon_depth));
     const Vec2 centre = sprite() ? Vec2{} : placement()->shape.bounds().centre();
     mobile_icon_x_offset = placement()->properties.number("icon_x").value_or(centre.x);
     mobile_icon_y_offset = placement()->properties.number("icon_y").value_or(centre.y);

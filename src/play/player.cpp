@@ -20,7 +20,9 @@ constexpr Box wheelchair_body{-46, -298, 46, 1};
 }  // namespace
 
 void obj_player_parent::create() {
-    set_scale(scale);
+    // A room's file turns her to the left with a negative `xscale`.
+    xscale = std::copysign(scale, xscale);
+    yscale = scale;
     next_report.set(1);
 }
 

@@ -1,6 +1,7 @@
 #include "levels/level_15/level_15.h"
 
 #include "levels/level_15/decor.h"
+#include "levels/level_15/eye_halls.h"
 #include "levels/patterns.h"
 
 namespace ambrelo {
@@ -12,6 +13,10 @@ void add_level_15(Catalog& catalog) {
     // The tunnels.
 
     // The eyes.
+    add_room_15_3(catalog);
+    add_room_15_4(catalog);
+    add_room_15_5(catalog);
+    add_room_15_5_1(catalog);
 
     // The heart.
 }
