@@ -17,6 +17,7 @@ constexpr std::array delay_by_opening{3, 7, 10, 14, 17, 20, 24};
 
 constexpr int facing_left = 0, resting_height = 4, resting_depth = 2;
 constexpr int wall_depth = 0, eye_depth = 1;
+constexpr int pupils_per_eye = 5;
 constexpr double travel_speed = 6, scale_step = 0.0075;
 
 constexpr std::string_view motor_sound = "snd_level_15_gun_moving";
@@ -78,7 +79,11 @@ struct obj_15_4_web : Object {
 
 enum class Eye { left, right };
 
-/// One of an eye's five pupils. It shuts under a web, for the rest of the visit.
+constexpr LevelKey covered_key(Eye eye) {
+    return eye == Eye::left ? LevelKey("left_eye_is_covered") : LevelKey("right_eye_is_covered");
+}
+
+/// One of an eye's five pupils. It shuts under a web for the rest of the visit, and for good once all five have.
 struct EyePatchMask : Object {
     explicit EyePatchMask(Eye eye) : eye(eye) {}
 
@@ -88,7 +93,7 @@ struct EyePatchMask : Object {
     void create() override { scr_event_run_step(*this); }
     void step() override {
         if (scr_instance_meeting_obj(*this, any<obj_15_4_web>)) is_convered = true;
-        scr_image_index_set_still(*this, is_convered);
+        scr_image_index_set_still(*this, is_convered || saves().is_set(covered_key(eye)));
     }
 };
 
@@ -185,8 +190,8 @@ private:
 };
 
 bool is_covered(Game& game, Eye eye) {
-    return std::ranges::none_of(game.all<EyePatchMask>(),
-                                [eye](const EyePatchMask* pupil) { return pupil->eye == eye && !pupil->is_convered; });
+    const auto webbed = [eye](const EyePatchMask* pupil) { return pupil->eye == eye && pupil->is_convered; };
+    return std::ranges::count_if(game.all<EyePatchMask>(), webbed) == pupils_per_eye;
 }
 
 }  // namespace
@@ -253,10 +258,9 @@ bool obj_15_4_gun::scr_15_4_gun_depth_logic(double step) {
 bool gun_is_idle(Game& game) { return scr_skeleton_state_get(game, any<obj_15_4_gun>) == obj_15_4_gun::idle; }
 
 void check_eyes(Game& game) {
-    // Under a close-up the pupils are frozen and cannot be found, which must not count as none left bare.
-    if (!game.exists<EyePatchMask>()) return;
-    if (is_covered(game, Eye::right)) game.saves.scr_savefile_set("right_eye_is_covered", true);
-    if (is_covered(game, Eye::left)) game.saves.scr_savefile_set("left_eye_is_covered", true);
+    for (const Eye eye : {Eye::right, Eye::left}) {
+        if (is_covered(game, eye)) game.saves.scr_savefile_set(covered_key(eye), true);
+    }
 }
 
 void add_gun(Catalog& catalog) {

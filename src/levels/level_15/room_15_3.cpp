@@ -65,6 +65,7 @@ struct obj_level_15_3_1_controller : obj_room_controller_parent {
     void create() override {
         // The view follows the umbrella down, but not from side to side.
         scr_camera_go_to_x(game(), camera(game()).xTo);
+        scr_set_camera_y_speed(game(), 0.2);
         after(40, [this] { scr_sound_play_once(game(), "snd_level_15_umbrella_falling"); });
         after(180, [this] { spend_item(game(), Item::sky_map, "father_cutscene_played"); });
     }
