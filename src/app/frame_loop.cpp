@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 /// Faster than this, most frames go unseen, so that waiting for the display does not hold them back.
 constexpr int fastest_shown_rate = 60;
 /// A slow machine leaves pictures out to keep the game's pace, but shows one at least this often.
-constexpr auto longest_unshown = 60ms;
+constexpr auto longest_unshown = 40ms;
 /// Time lost beyond this, to a stall or a dragged window, is not made up for.
 constexpr auto longest_lag = 100ms;
 
@@ -26,6 +26,7 @@ void run_frame_loop(World& world, Window& window) {
     while (!world.is_over()) {
         std::this_thread::sleep_until(due);
         world.run_frame(window.poll());
+        world.screen.load_preloads();
 
         const auto period = Time::duration(1s) / std::max(world.frame_rate, 1);
         const auto now = Time::now();

@@ -40,6 +40,9 @@ constexpr std::string_view sound_classes[] = {"menu",       "global",  "music", 
                                               "transition", "effect",  "level_1", "level_cs1",
                                               "level_2",    "level_3", "level_4", "level_5"};
 
+// Every enumeration of the game is a type of its own, so there is nothing to set up.
+void scr_enums() {}
+
 // A game that was left in the middle of a scene must not hand that scene's switches on to the next one.
 void give_control_back(Flags& flags) {
     const Flags fresh;
@@ -106,6 +109,7 @@ void Game::furnish_room() {
 
 void scr_main_init(Game& game) {
     game.flags = {};
+    scr_enums();
     game.sounds.sound_manager_init();
     game.sounds.sound_manager_set_debug(false);
     show_cursor(game, CursorPicture::arrow);

@@ -12,10 +12,12 @@ void Screen::release_textures() {
     painter_.release_textures();
 }
 
-void Screen::present() {
+void Screen::load_preloads() {
     for (const Frame* frame : to_preload_) painter_.preload(*frame);
     to_preload_.clear();
+}
 
+void Screen::present() {
     if (shown_cursor_ != cursor_) {
         shown_cursor_ = cursor_;
         const auto [image, hot_spot] = cursor_ ? painter_.image_of(*cursor_) : std::pair<Image, Vec2>();

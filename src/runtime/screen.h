@@ -30,6 +30,8 @@ public:
 
     /// Asks for a picture to be in memory before it is drawn.
     void preload(const Frame& frame) { to_preload_.push_back(&frame); }
+    /// Reads them. A game without a window has no need to.
+    void load_preloads();
     void release_textures();
 
     /// Shows the last frame in the window.

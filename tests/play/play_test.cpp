@@ -114,6 +114,20 @@ TEST(Play, RunningOnTheSpotNeedsTheCursor) {
     test.run("tap 1200 500; expect exists obj_mouse_click_static");
 }
 
+TEST(Play, ASceneStopsHerOnce) {
+    Playtest test(with_yard());
+    test.run("start level_13_yard; tap 1300 500");
+    auto& body = *aveth(test.game());
+    const double x = body.x;
+    start_player_scene(test.game(), player_state::umbrella_attack, [](obj_player_normal&) {});
+    test.run("wait 10; expect no exists obj_mouse_click");
+    EXPECT_EQ(body.x, x);
+
+    body.hspeed = 3;
+    start_player_scene(test.game(), player_state::umbrella_attack, [](obj_player_normal&) {});
+    EXPECT_EQ(body.hspeed, 3);
+}
+
 TEST(Play, APauseOverACloseUpHandsItBack) {
     Playtest test(with_yard({1024, 768}));
     test.run(R"(
