@@ -2,6 +2,7 @@
 
 #include "levels/level_15/decor.h"
 #include "levels/level_15/eye_halls.h"
+#include "levels/level_15/tunnels.h"
 #include "levels/patterns.h"
 
 namespace ambrelo {
@@ -11,6 +12,9 @@ void add_level_15(Catalog& catalog) {
     catalog.add<obj_15_moving_eye_parent, obj_15_rotating_eye_parent>();
 
     // The tunnels.
+    add_room_15_0(catalog);
+    add_room_15_1(catalog);
+    add_room_15_2(catalog);
 
     // The eyes.
     add_room_15_3(catalog);
