@@ -18,9 +18,9 @@ void CloseUpExit::create() {
 }
 
 void CloseUpExit::left_pressed() {
-    if (closing != Closing::after_three_frames) return act();
+    if (closing == Closing::at_once || closing == Closing::next_frame) return act();
     alpha = button_alpha(true);
-    delay.set(3);
+    delay.set(closing == Closing::after_three_frames ? 3 : 5);
 }
 
 void CloseUpExit::act() {

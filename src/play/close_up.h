@@ -20,7 +20,7 @@ namespace ambrelo {
 
 class CloseUp;
 
-enum class Closing { at_once, next_frame, after_three_frames };
+enum class Closing { at_once, next_frame, after_three_frames, after_five_frames };
 
 /// The go-back piece. It does nothing while the GUI is off.
 struct CloseUpExit : Object {

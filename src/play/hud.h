@@ -12,6 +12,8 @@ inline bool pointer_in_band(const Game& game) { return game.gui_pointer().y < ba
 
 /// The base of `obj_diary`. The bar draws its icon.
 struct DiaryButton : Object {
+    static constexpr Vec2 place_on_bar{1260, 45};
+
     bool finger_pressed = false;
 };
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr Vec2 action_offset{-30, -30};
 constexpr Vec2 caption_offset{0, 40};
-constexpr Vec2 diary_icon_point{1260, 45};
 constexpr double hover_band = 50;
 constexpr int new_item_delay = 20;
 
@@ -135,7 +134,7 @@ void obj_inventory::draw_gui(Canvas& canvas) {
     canvas.sprite("spr_inventory_box", box_style, {game().screen.gui_size.width / 2.0, top});
     if (saves().get_current_level_index() != "1") {
         const auto* diary = game().first<DiaryButton>();
-        canvas.sprite("spr_diary_icon", 0, ride(diary_icon_point),
+        canvas.sprite("spr_diary_icon", 0, ride(DiaryButton::place_on_bar),
                       {.alpha = button_alpha(diary && diary->finger_pressed)});
     }
     for (const auto& slot : inventory) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "hints/book.h"
+#include "hints/chains.h"
+
+namespace ambrelo {
+
+/// A hint on its page: Aveth's sketch, or the mask that hides it. Which of the two is decided once, when it is made.
+struct obj_hint_parent : PageContent {
+    void create() override;
+    void step() override;
+
+protected:
+    void put_on_mask();
+
+    bool unlock_hint = true;  ///< unlocked, or being revealed
+    bool unlock_done = true;  ///< its picture shows in full
+
+private:
+    const Sprite* orginal_sprite = nullptr;
+};
+
+/// The hint of one row of a chain.
+struct obj_hint_parent_v2 : obj_hint_parent {
+    static constexpr int this_hint_cost = 1;
+
+    obj_hint_parent_v2(const Chain* chain, std::size_t row) : chain_(*chain), row_(row) {}
+
+    void create() override;
+
+    /// A coin, or the countdown until there is one.
+    void offer_widget();
+    void purchase();
+
+private:
+    // What `scr_hint_init` would be told is in its row; these two put the rest of the row into the log.
+    void scr_hint_done_vars() const;
+    void scr_hint_activate_var() const;
+    void scr_hint_run();
+
+    const Chain& chain_;
+    std::size_t row_;
+};
+
+}  // namespace ambrelo
