@@ -14,8 +14,8 @@ constexpr int highest_step = 46;
 constexpr double speed_that_is_a_fall = 34;
 constexpr double falling_speed = 13;
 
-bool wall_at(const obj_player_parent& body, double dx, double dy) {
-    return body.world().meeting(body, body.position() + Vec2{dx, dy}, any<obj_wall_parent>) != nullptr;
+bool wall_at(const Instance& walker, double dx, double dy, const Target& walls) {
+    return walker.world().meeting(walker, walker.position() + Vec2{dx, dy}, walls) != nullptr;
 }
 
 void walk_as(obj_player_parent& body, std::string_view sprite) {
@@ -88,16 +88,26 @@ void finish_walk_step(obj_player_parent& body) {
 }
 
 // Standing, she overlaps the floor by a pixel; hence the test one pixel up.
-void scr_horizontal_collision_spine(obj_player_parent& body) {
-    if (!wall_at(body, body.hspd, -1)) return;
+bool runs_into(Instance& walker, double hspd, const Target& walls) {
+    if (!wall_at(walker, hspd, -1, walls)) return false;
     for (int lift = 0; lift <= highest_step; ++lift) {
-        if (wall_at(body, body.hspd, -lift)) continue;
-        body.y -= lift;
-        return;
+        if (wall_at(walker, hspd, -lift, walls)) continue;
+        walker.y -= lift;
+        return false;
     }
-    const int way = sign(body.hspd);
-    for (int step = 0; step < std::abs(body.hspd) && !wall_at(body, way, 0); ++step) body.x += way;
-    body.hspd = 0;
+    const int way = sign(hspd);
+    for (int step = 0; step < std::abs(hspd) && !wall_at(walker, way, 0, walls); ++step) walker.x += way;
+    return true;
+}
+
+bool drop_onto(Instance& walker, double vspd, const Target& floors) {
+    if (!above(vspd, 0) || !wall_at(walker, 0, vspd, floors)) return false;
+    for (int step = 0; step < vspd && !wall_at(walker, 0, 0, floors); ++step) walker.y += 1;
+    return true;
+}
+
+void scr_horizontal_collision_spine(obj_player_parent& body) {
+    if (runs_into(body, body.hspd, any<obj_wall_parent>)) body.hspd = 0;
 }
 
 void scr_vertical_collision_spine(obj_player_parent& body) {
@@ -110,8 +120,7 @@ void scr_vertical_collision_spine(obj_player_parent& body) {
 }
 
 bool settle_on_floor(obj_player_parent& body) {
-    if (!above(body.vspd, 0) || !wall_at(body, 0, body.vspd)) return false;
-    for (int step = 0; step < body.vspd && !wall_at(body, 0, 0); ++step) body.y += 1;
+    if (!drop_onto(body, body.vspd, any<obj_wall_parent>)) return false;
     body.vspd = 0;
     return true;
 }

@@ -18,7 +18,13 @@ void scr_player_falling_end_spine(obj_player_parent& body);
 void scr_no_gravity_spine(obj_player_parent& body);
 void scr_no_gravity_running(obj_player_parent& body);
 
-// Their parts.
+// For anything that walks.
+/// Climbs a low ledge `hspd` ahead; at a higher wall it goes up to it and returns true.
+bool runs_into(Instance& walker, double hspd, const Target& walls);
+/// If `vspd` would carry it into a floor, stands it on the floor and returns true.
+bool drop_onto(Instance& walker, double vspd, const Target& floors);
+
+// The parts of her states.
 void scr_player_normal_walk_logic(obj_player_parent& body);
 /// Steps up a low ledge, or stops `hspd` at a wall.
 void scr_horizontal_collision_spine(obj_player_parent& body);
