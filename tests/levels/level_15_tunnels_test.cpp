@@ -115,8 +115,10 @@ TEST(Cistern, TheReturningWormDrivesHerBackBehindTheBarrier) {
     Playtest test;
     start_tunnels(test, board_keys("1230456"));
     test.run("use obj_15_2_water_box_switch; until level room_1_block_wheel_access 0; walk 4000");
-    test.run("until no control; until control; tap 1250 600; wait 60");
-    EXPECT_NEAR(*scr_player_get_x(test.game()), 3715, 20);
+    test.run("until no control; until control");
+    EXPECT_NEAR(*scr_player_get_x(test.game()), 3696, 10);
+    test.run("wait 10; tap 1250 600; wait 60");
+    EXPECT_NEAR(*scr_player_get_x(test.game()), 3725, 5);
 }
 
 TEST(Nest, TheLooseWallIsOffOnceTheShellHasCrossed) {
@@ -151,7 +153,7 @@ TEST(Tunnels, NothingIsInReachFromAnotherChamber) {
         {5,
          {1030, 1330, 1850, 1600},
          after_the_breach({"aveth_hidden_under_shell 1", "aveth_move_over_the_manhole 1", "egg_placed_in_vent 1",
-                           "manhole_is_open 1", "player_escaped_the_worm_in_tunnels 1"})},
+                           "smelly_egg_taken 1", "manhole_is_open 1", "player_escaped_the_worm_in_tunnels 1"})},
     };
     for (auto [number, inside, keys] : chambers) {
         Playtest test;
