@@ -48,7 +48,8 @@ TEST(GunPanel, SettingsStopAtTheirEnds) {
 }
 
 TEST(GunPanel, ButtonsStillWorkAfterAnotherScreenHasCoveredThem) {
-    for (const char* interruption : {"tap obj_items:2; wait 5; tap obj_items:2; wait 5; tap obj_15_sky_map_exit"}) {
+    for (const char* interruption : {"tap obj_diary; until exists obj_exit_diary; wait 60; key d",
+                                     "tap obj_items:2; wait 5; tap obj_items:2; wait 5; tap obj_15_sky_map_exit"}) {
         SCOPED_TRACE(interruption);
         Playtest().run("given item 174; given item 172;" + at_the_panel + interruption +
                        "; wait 60; tap obj_15_4_set_up_button; expect level gun_up_down_configuration 3");
