@@ -40,6 +40,7 @@ Game& Machine::game() {
 
 void Machine::run_frame(const Input& input) {
     if (game().is_over()) throw Failure("the game has ended");
+    if (before_frame) before_frame();
     pointer_ = input.pointer;
     ++frames_;
     clock.advance(1.0 / game().frame_rate);

@@ -34,6 +34,7 @@ public:
     CollectingLog log;
     RecordingServices services;
     const std::unique_ptr<Video> video;
+    std::function<void()> before_frame;
 
     /// Starts the game at its splash, if it is not running.
     Game& game();

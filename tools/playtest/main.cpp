@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <thread>
 
+#include "playtest/interruptions.h"
 #include "playtest/jobs.h"
 #include "playtest/playtest.h"
 
@@ -9,12 +10,15 @@ namespace {
 using namespace ambrelo;
 using namespace ambrelo::playtest;
 
+constexpr int pause_exit_jobs = 8;
+
 struct Request {
     Options options;
     std::vector<std::string> files;
     std::string lines;
     std::string failure_shot;
     bool without_stages = false;
+    bool interrupts = false;
     bool shows_log = false;
     int monkey_frames = 0;
 };
@@ -62,7 +66,12 @@ std::vector<Job> plan(const Request& request) {
         try {
             const Script script = read();
             jobs.push_back({name, [&request, script] { return play(request, script); }});
-            if (!request.without_stages && request.options.saves.empty()) add_stage_jobs(request, name, script, jobs);
+            if (request.interrupts) {
+                std::ranges::move(pause_exits(request.options, script, pause_exit_jobs), std::back_inserter(jobs));
+                std::ranges::move(power_cuts(request.options, script), std::back_inserter(jobs));
+            } else if (!request.without_stages && request.options.saves.empty()) {
+                add_stage_jobs(request, name, script, jobs);
+            }
         } catch (const Failure& failure) {
             jobs.push_back({name, [failure]() -> std::string { throw failure; }});
         }
@@ -89,6 +98,8 @@ int main(int argc, char** argv) try {
     app.add_option("--saves", request.options.saves, "A folder of saves for the scripts to play on, one after another");
     app.add_flag("--no-stages", request.without_stages, "Play each script straight through only");
     app.add_option("--monkey", request.monkey_frames, "From each stage, let a monkey play this many frames instead");
+    app.add_flag("--interruptions", request.interrupts,
+                 "Cut the power, and leave by the pause menu, all along the way");
     app.add_flag("--log", request.shows_log, "Print the game's debug log");
     app.add_option("--failure-shot", request.failure_shot, "Where a script that fails leaves a PNG of the window");
     app.add_option("-j,--jobs", at_once, "How many scripts play at once");

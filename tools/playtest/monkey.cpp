@@ -2,6 +2,8 @@
 
 #include "play/player.h"
 #include "playtest/finger.h"
+#include "playtest/guide.h"
+#include "playtest/interruptions.h"
 #include "playtest/script.h"
 
 namespace ambrelo::playtest {
@@ -33,6 +35,9 @@ void check_aveth(Game& game) {
     }
 }
 
+/// Menus and the loader have no control to lose; a pause only puts the question off.
+bool is_helpless(Game& game) { return game.exists("object_manager") && !has_control(game); }
+
 }  // namespace
 
 void monkey(Machine& machine, int frames) {
@@ -40,6 +45,7 @@ void monkey(Machine& machine, int frames) {
     Input input;
     int busy = 0;     // frames until the next whim
     int holding = 0;  // of which the button or key stays down
+    int helpless_frames = 0;
     for (; frames > 0; --frames, --busy, --holding) {
         if (machine.game().is_over()) machine.cut_power();
         input = holding > 0
@@ -59,7 +65,11 @@ void monkey(Machine& machine, int frames) {
             }
         }
         machine.run_frame(input);
-        check_aveth(machine.game());
+        Game& game = machine.game();
+        check_aveth(game);
+        if (has_control(game) && game.exists("object_manager")) check_items(game);
+        if (!game.flags.g_show_settings) helpless_frames = is_helpless(game) ? helpless_frames + 1 : 0;
+        if (helpless_frames > Machine::patience) throw Failure("control is lost for good");
     }
 }
 
