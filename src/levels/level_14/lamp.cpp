@@ -53,6 +53,10 @@ void scr_obj_14_2_lamp_mask_click(Game& game) {
 }
 
 struct obj_14_2_lamp_handle : Hotspot {
+    void create() override {
+        Hotspot::create();
+        scr_event_run_step(*this);
+    }
     void step() override {
         Hotspot::step();
         set_shown(*this, has_handle(saves()));
