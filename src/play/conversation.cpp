@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view ellipsis = "…";
 constexpr double window_y = 140;
+constexpr std::size_t lines_in_small_window = 4;
 constexpr Vec2 portrait_offset{-290, 0};
 constexpr Vec2 text_offset{-190, -100};
 
@@ -85,7 +86,8 @@ void obj_conversation_dialog::draw_gui(Canvas& canvas) {
     const Vec2 centre{game().screen.gui_size.width / 2.0, window_y};
     // Only the window follows the zoom, so it may grow but must not shrink away from under its text.
     const double zoom = scr_camera_initialised(game()) ? std::max(1.0, camera_zoom(game())) : 1;
-    canvas.sprite("spr_conversation_window", 0, centre, {.scale = {zoom, zoom}});
+    const bool few_lines = game().typesetter.lines(text, page_style(game())).size() <= lines_in_small_window;
+    canvas.sprite("spr_conversation_window", few_lines ? 1 : 0, centre, {.scale = {zoom, zoom}});
     canvas.sprite("spr_avatars_bg", 0, centre + portrait_offset);
     canvas.sprite("spr_avatars", static_cast<int>(avatar_id), centre + portrait_offset);
     canvas.sprite("spr_avatars_frame", 0, centre + portrait_offset);

@@ -146,9 +146,10 @@ void obj_inventory::draw_slot(Canvas& canvas, const obj_items& slot) const {
     const Vec2 at = slot_point(slot.slot_id);
     const bool in_hand = slot.item_id == flags().g_selected_item;
     if (in_hand && !scr_mobile_mode_check(game())) return;
-    if (in_hand) canvas.sprite("spr_item_selected", 0, at);
 
     const Look fading{.alpha = slot.fade_in_level};
+    canvas.sprite("spr_item_pennant", 0, at, fading);
+    if (in_hand) canvas.sprite("spr_item_selected", 0, at);
     canvas.sprite("spr_items", static_cast<int>(slot.item_id), at, fading);
     if (slot.offers_action()) slot.action_obj->draw_self(canvas, at + action_offset, fading);
     if (const auto caption = scr_get_item_description(slot.item_id); caption && !in_hand) {
