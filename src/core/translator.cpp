@@ -31,6 +31,7 @@ bool Translator::scr_load_land_file(std::string_view file_name) {
             world_.log("ERROR: Invalid line in lang file: {}", number);
         }
     }
+    if (translator.empty()) world_.log("ERROR: Language file has no texts: {}", file_name);
     return true;
 }
 

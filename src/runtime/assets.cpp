@@ -100,6 +100,7 @@ void Assets::mount(const std::string& folder) {
     });
     list_files(folder + "/skeletons", ".json", skeleton_files_);
     list_files(folder + "/rooms", ".tmj", room_files_);
+    list_files(folder, ".lang", language_files_);
     list_files(folder + "/sound", ".ogg", sound_files_);
 }
 
@@ -140,7 +141,8 @@ double Assets::sound_seconds(std::string_view name) {
 }
 
 std::optional<std::string> Assets::text_file(std::string_view name) const {
-    return read_file(fmt::format("{}/{}", folder_, name));
+    const auto mounted = language_files_.find(fs::path(name).stem().string());
+    return read_file(mounted == language_files_.end() ? fmt::format("{}/{}", folder_, name) : mounted->second);
 }
 
 std::string Assets::config(const std::string& path) const {

@@ -16,7 +16,7 @@ namespace ambrelo {
 class Assets {
 public:
     explicit Assets(std::string folder);
-    /// Adds the pictures, skeletons, rooms and sounds of a further data folder.
+    /// Adds the pictures, skeletons, rooms, sounds and languages of a further data folder.
     void mount(const std::string& folder);
 
     const std::string& folder() const { return folder_; }
@@ -45,7 +45,7 @@ public:
 
 private:
     std::string folder_;
-    ByName<std::string> skeleton_files_, room_files_, sound_files_;
+    ByName<std::string> skeleton_files_, room_files_, sound_files_, language_files_;
     ByName<Sprite> sprites_;
     ByName<RoomPlan> rooms_;
     ByName<double> sound_seconds_;

@@ -45,7 +45,7 @@ void Machine::run_frame(const Input& input) {
     ++frames_;
     clock.advance(1.0 / game().frame_rate);
     game().run_frame(input);
-    check_for_missing();
+    if (minds_missing_things) check_for_missing();
 }
 
 void Machine::wait(int frames) {

@@ -35,6 +35,7 @@ public:
     RecordingServices services;
     const std::unique_ptr<Video> video;
     std::function<void()> before_frame;
+    bool minds_missing_things = true;
 
     /// Starts the game at its splash, if it is not running.
     Game& game();
