@@ -7,7 +7,9 @@ namespace ambrelo {
 
 void Translator::scr_translator_init() {
     const Language& language = language_numbered(saves_.scr_get_savefile_settings("language").integer());
-    scr_load_land_file(fmt::format("{}.lang", language.name));
+    const std::string file = fmt::format("{}.lang", language.name);
+    if (scr_load_land_file(file) && !translator.contains("end_of_texts"))
+        world_.log("ERROR: Language file is cut short: {}", file);
 }
 
 bool Translator::scr_load_land_file(std::string_view file_name) {
@@ -31,7 +33,6 @@ bool Translator::scr_load_land_file(std::string_view file_name) {
             world_.log("ERROR: Invalid line in lang file: {}", number);
         }
     }
-    if (translator.empty()) world_.log("ERROR: Language file has no texts: {}", file_name);
     return true;
 }
 

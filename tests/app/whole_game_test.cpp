@@ -129,8 +129,7 @@ TEST(WholeGame, ADamagedLanguageFileIsLoggedAndTheGameStarts) {
         test.minds_missing_things = false;
         test.run("start level_13_1; use obj_13_1_watchmaker; talk");
         test.game().screen.capture();
-        // A file that is cut inside a line still reads as a shorter language.
-        EXPECT_TRUE(test.log.has("ERROR: ") || !test.log.missed.empty());
+        EXPECT_TRUE(test.log.has("ERROR: "));
     }
 }
 

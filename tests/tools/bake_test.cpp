@@ -85,7 +85,7 @@ TEST(Bake, DoesOnlyWhatChangedAndSweepsUp) {
     assets.write("lang/english/a.lang", "a=1");
     assets.write("lang/english/b.lang", "b=2=two\r\n");
     EXPECT_EQ(bake(options).pictures_baked, 2);
-    EXPECT_EQ(read_file(data / "english.lang"), "a=1\nb=2=two\n");
+    EXPECT_EQ(read_file(data / "english.lang"), "a=1\nb=2=two\nend_of_texts=\n");
     EXPECT_EQ(bake(options).pictures_baked, 0);
 
     const Path tile = data / "pictures/hud/a.0.0.png";

@@ -87,7 +87,8 @@ private:
                 }
             }
         }
-        output_.write(language + ".lang", joined);
+        // By this last line the game can tell a whole file from one that was cut short.
+        output_.write(language + ".lang", joined + "end_of_texts=\n");
     }
 
     void bake_pictures() {
