@@ -88,7 +88,7 @@ private:
             }
         }
         // By this last line the game can tell a whole file from one that was cut short.
-        output_.write(language + ".lang", joined + "end_of_texts=\n");
+        if (!joined.empty()) output_.write(language + ".lang", joined + "end_of_texts=\n");
     }
 
     void bake_pictures() {
