@@ -51,7 +51,7 @@ struct object_manager : Object {
         assemble(game, "obj_steam_achievements_controller", layers::globals);
         assemble(game, "obj_ads_cta_controller", layers::globals);
         assemble_single(game, "obj_mobile_achievement_controller");
-        if (flags().g_development_mode) assemble_single(game, "obj_development");
+        if (flags().g_development_mode) assemble_single(game, "obj_disable_coursor_dev_mode");
         assemble(game, fmt::format("obj_{}_controller", game.room_name()), no_layer);
         apply_volume_settings(game);
         assemble(game, fmt::format("obj_level_{}_music_controller", saves().get_current_level_index()), no_layer);

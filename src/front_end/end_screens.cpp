@@ -1,0 +1,73 @@
+// The end of the game, and the end of the episode that only the launcher leads to.
+#include "core/switches.h"
+#include "front_end/menu_room.h"
+#include "front_end/screens.h"
+#include "front_end/services/links.h"
+#include "hints/diary.h"
+
+namespace ambrelo {
+
+namespace {
+
+constexpr char finish_category[] = "Epiosde 3 fisnish screen";
+
+struct obj_end_of_game_controller : MenuController {
+    void create() override {
+        scr_enable_cursor(game());
+        scr_disable_gui(game());
+        scr_disable_diary(game());
+    }
+};
+
+struct obj_end_of_ep_controller : obj_end_of_game_controller {
+    void create() override {
+        obj_end_of_game_controller::create();
+        report(game(), {"Epiosde 3 fisnish screen - shown", finish_category, "game screen shown"});
+    }
+    // This room has a camera, but nothing for it to follow.
+    void end_step() override { centre_on_design(game()); }
+};
+
+/// Opens the finish link, once a visit.
+struct obj_end_of_ep_go_to_fb_button : OnGui<Label> {
+    obj_end_of_ep_go_to_fb_button() : OnGui({510}, "end_of_game_text_button", entry_style) { style.color = black; }
+
+    bool pressed = false;
+
+    void create() override {
+        set_sprite("spr_button_default");
+        OnGui::create();
+    }
+
+    std::optional<Box> gui_press_area() const override {
+        const auto [w, h] = text_size();
+        return Box{x - w / 1.5, y - h, x + w / 1.5, y + h / 1.5};
+    }
+
+    void global_left_pressed() override {
+        if (pressed || !gui_press_area()->contains(pointer())) return;
+        report(game(),
+               {"Epiosde 3 fisnish screen - Go to fb button clicked", finish_category, "Go to fb button clicked"});
+        pressed = true;
+        open_finish_link(game());
+    }
+
+    void paint(Canvas& canvas) override {
+        const double fit = text_size().x / sprite_size().x;
+        canvas.sprite(*sprite(), 1, position(), {.scale = {1.2 * fit, 0.8 * fit}});
+        Label::paint(canvas);
+    }
+};
+
+}  // namespace
+
+void add_end_screens(Catalog& catalog) {
+    catalog.add<obj_end_of_game_controller, obj_end_of_ep_controller, obj_end_of_ep_go_to_fb_button>();
+    catalog.add_as<Label>("obj_end_of_ep_text", "end_of_game_main_text", proclamation_style);
+    catalog.add_as<TextButton>(
+        "obj_end_of_ep_back_to_menu",
+        TextButton::Plan{"exit_to_menu_label", return_to_menu, {}, TextButton::Click::with_action});
+    Game::add_room(catalog, "end_of_ep", scr_at_each_room_start);
+}
+
+}  // namespace ambrelo

@@ -1,0 +1,29 @@
+// One achievement for each level, on Steam and on Google Play Games services.
+#pragma once
+
+#include <span>
+
+#include "core/game.h"
+
+namespace ambrelo {
+
+struct Achievement {
+    int level;
+    std::string_view steam_name;
+    GlobalKey mobile_flag;  ///< set once Google Play Games services have confirmed it
+    /// It is earned in a room of this level index, with this key set if there is one.
+    std::string_view level_index;
+    std::optional<LevelKey> key = {};
+
+    bool is_earned(const Saves& saves) const;
+    std::string play_games_id(const Game& game) const;
+};
+
+/// In the order of the popup's frames.
+std::span<const Achievement> achievements();
+
+/// Each adds the object types that speak to its service.
+void add_steam(Catalog& catalog);
+void add_play_games(Catalog& catalog);
+
+}  // namespace ambrelo
