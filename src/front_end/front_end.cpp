@@ -25,7 +25,7 @@ void add_front_end(Catalog& catalog) {
     add_rating(catalog);
     add_call_to_action(catalog);
 
-    add_steam(catalog);
+    add_steam_client(catalog);
     add_play_games(catalog);
 }
 

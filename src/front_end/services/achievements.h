@@ -23,7 +23,7 @@ struct Achievement {
 std::span<const Achievement> achievements();
 
 /// Each adds the object types that speak to its service.
-void add_steam(Catalog& catalog);
+void add_steam_client(Catalog& catalog);
 void add_play_games(Catalog& catalog);
 
 }  // namespace ambrelo

@@ -40,6 +40,8 @@ struct obj_steam_screenshot_controller : Object {
 
 }  // namespace
 
-void add_steam(Catalog& catalog) { catalog.add<obj_steam_achievements_controller, obj_steam_screenshot_controller>(); }
+void add_steam_client(Catalog& catalog) {
+    catalog.add<obj_steam_achievements_controller, obj_steam_screenshot_controller>();
+}
 
 }  // namespace ambrelo
