@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "core/switches.h"
+#include "front_end/how_to_play.h"
+#include "playtest/playtest.h"
+#include "support/yard.h"
+
+namespace ambrelo {
+namespace {
+
+using playtest::Playtest;
+using testing::ElementsAre;
+
+TEST(PauseMenu, ResumingGivesBackOnlyTheWalkInputThatItTook) {
+    Playtest test(with_yard());
+    test.run("start level_13_yard; tap obj_pause_game; tap obj_pause_game; tap obj_pause_continue_text; wait 8");
+    EXPECT_TRUE(walk_input_enabled(test.game()));
+
+    scr_disable_gui(test.game());
+    test.run("key escape; expect exists obj_pause_title; key escape; wait 8");
+    EXPECT_FALSE(walk_input_enabled(test.game()));
+}
+
+TEST(PauseMenu, ItOpensOverACloseUpAndLeavesItOpen) {
+    Playtest test(with_yard());
+    test.run("start level_13_yard; use obj_yard_can; open 164; wait 5; key escape; expect exists obj_pause_title");
+    test.run(
+        "key escape; wait 5; expect flag g_first_person_view 1; tap obj_yard_exit; until control; use obj_yard_bowl");
+}
+
+TEST(Restart, APowerCutInTheMiddleOfItGoesOnAtTheLevelsStart) {
+    Playtest test;
+    test.run("given level water_can_taken 1; start level_13_1; key escape; tap obj_pause_restart_text");
+    test.run("tap obj_pause_restart_yes; until room restart; quit; tap obj_menu_continue_text");
+    test.run("until room level_13_0; expect level water_can_taken 0");
+}
+
+TEST(Restart, OutsideTheLevelsItLeadsToTheMenu) {
+    Playtest test;
+    test.run("start test_room; key escape; tap obj_pause_restart_text; tap obj_pause_restart_yes; until room menu");
+}
+
+TEST(HowToPlay, EveryScreenBuilds) {
+    Playtest test(with_yard());
+    test.run("start level_13_yard");
+    for (int number = 1; number <= 10; ++number) scr_create_how_to_play_screen(test.game(), number);
+    test.run("wait 1; expect exists obj_pause_how_to_play_next_finish");
+}
+
+TEST(Rating, AnAnswerIsReportedAndFiveStarsAskForAReview) {
+    const struct {
+        System system;
+        std::string press, answer, review;
+    } cases[] = {
+        {System::android, "obj_rating_start_3", "3 stars rating clicked", ""},
+        {System::android, "obj_rating_continue_text", "screen left without giving rating", ""},
+        {System::windows, "obj_rating_start_5", "5 stars rating clicked", "open_address"},
+        {System::ios, "obj_rating_start_5", "5 stars rating clicked", "request_review"},
+    };
+    for (const auto& row : cases) {
+        Playtest test;
+        test.services.running_on = row.system;
+        test.run("start test_room; key R; expect no exists obj_rating_main_text");
+        test.game().flags.g_development_mode = true;
+        test.run("key R; tap " + row.press + "; wait 15; expect no exists obj_rating_main_text");
+        test.run("expect setting rating_given 1; walk 1000");
+
+        auto& calls = test.services.calls;
+        if (!row.review.empty()) {
+            EXPECT_THAT(calls.back(), testing::StartsWith(row.review));
+            calls.pop_back();
+        }
+        EXPECT_THAT(calls, ElementsAre("facebook_event RATING " + row.answer, "analytics_event RATING " + row.answer));
+    }
+}
+
+TEST(CallToAction, PointsAtTheDiaryOnlyWhenSwitchedOnAndUntilItIsPressed) {
+    Playtest test;
+    test.run("start level_13_1; wait 1000; expect no exists obj_ads_cta_pointer");
+    test.game().saves.scr_set_savefile_settings("ads_cta_enabled", true);
+    test.run("wait 699; expect no exists obj_ads_cta_pointer; wait 1; expect exists obj_ads_cta_pointer");
+    test.run("tap obj_diary; wait 5; key D; wait 20; expect no exists obj_ads_cta_pointer");
+}
+
+}  // namespace
+}  // namespace ambrelo
