@@ -46,13 +46,12 @@ constexpr Start starts[] = {
 
 /// A tag with a caption, which acts at once.
 struct LauncherButton : Object {
-    LauncherButton(std::string_view text, Action on_press) : caption(text), action(std::move(on_press)) {
-        image_speed = 0;
-    }
+    LauncherButton(std::string_view text, Action on_press) : caption(text), action(std::move(on_press)) {}
 
     std::string_view caption;
     Action action;
 
+    void create() override { image_speed = 0; }
     void left_pressed() override { action(game()); }
     void draw(Canvas& canvas) override {
         draw_self(canvas);

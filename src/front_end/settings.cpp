@@ -36,11 +36,12 @@ struct obj_language_value : Readout {
 };
 
 struct obj_settings_arrow_parent : Object {
-    explicit obj_settings_arrow_parent(Action on_press) : change(std::move(on_press)) { image_speed = 0; }
+    explicit obj_settings_arrow_parent(Action on_press) : change(std::move(on_press)) {}
 
     Action change;
     Afterglow finger_down{*this};
 
+    void create() override { image_speed = 0; }
     void step() override { image_index = scr_instance_meeting_mouse(*this) ? 1 : 0; }
     void left_held() override { finger_down.touch(); }
     void left_pressed() override {

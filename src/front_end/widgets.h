@@ -144,10 +144,11 @@ private:
 /// A picture that acts in the frame after its press.
 class SpriteButton : public Object {
 public:
-    explicit SpriteButton(double pressed_alpha) : pressed_alpha_(pressed_alpha) { image_speed = 0; }
+    explicit SpriteButton(double pressed_alpha) : pressed_alpha_(pressed_alpha) {}
 
     Afterglow finger_down{*this};
 
+    void create() override { image_speed = 0; }
     void left_held() override { finger_down.touch(); }
     void left_pressed() override { delay_.set(1); }
     void draw(Canvas& canvas) override { draw_self(canvas, position(), {.alpha = finger_down ? pressed_alpha_ : 1}); }

@@ -1,6 +1,7 @@
 // What must hold of the game from end to end, beyond the walkthrough's getting there.
 #include <gmock/gmock.h>
 
+#include "front_end/services/achievements.h"
 #include "hints/unlocking.h"
 #include "platform/disk.h"
 #include "play/conversation.h"
@@ -52,6 +53,25 @@ TEST(WholeGame, TheDiaryOpensOnTheCurrentHintAtEveryStage) {
         ++stages;
     }
     EXPECT_GT(stages, 0);
+}
+
+TEST(WholeGame, ItEarnsEachAchievementOfThisEpisodeOnceOnEitherService) {
+    for (const System system : {System::windows, System::android}) {
+        const bool on_steam = system == System::windows;
+        Playtest test;
+        test.services.running_on = system;
+        test.services.steam = {.initialised = on_steam, .stats_ready = true, .overlay_enabled = true};
+        test.services.play_games.achievements_available = true;
+        test.play(walkthrough("game"));
+
+        std::vector<std::string> expected;
+        for (const Achievement& row : achievements()) {
+            if (row.level != 1 && row.level < 13) continue;
+            expected.push_back(on_steam ? fmt::format("steam_set_achievement {}", row.steam_name)
+                                        : fmt::format("play_games_increment {} 100", row.play_games_id(test.game())));
+        }
+        EXPECT_EQ(test.services.calls, expected);
+    }
 }
 
 TEST(WholeGame, EveryCaptionAndLineFitsItsPlace) {

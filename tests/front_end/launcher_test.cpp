@@ -41,7 +41,7 @@ TEST(Launcher, NeedsASlotWhichTheWipeProvides) {
     Playtest test;
     test.run("tap play_games_services_no");
     open_launcher(test);
-    test.run("tap obj_start_13_0; tap obj_start; expect room dev_menu");
+    test.run("tap obj_start_13_0; tap obj_start; wait 1; expect room dev_menu; expect field obj_clear_saves frame 0");
     EXPECT_TRUE(test.log.has("ERROR: The launcher needs a save slot"));
     test.run(
         "tap obj_clear_saves; key back; expect exists obj_menu_continue_text; expect no exists obj_go_to_dev_menu");

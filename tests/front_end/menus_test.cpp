@@ -68,7 +68,7 @@ TEST(Settings, TheChosenLanguageIsSpokenOnLeaving) {
     }
 }
 
-TEST(Slots, APlayedSlotStaysBusyWhenTheSettingsAreLost) {
+TEST(SlotScreens, APlayedSlotStaysBusyWhenTheSettingsAreLost) {
     Playtest test;
     test.run("start level_14_1");
     test.game().saves.scr_clear_savefile_settings();
@@ -76,7 +76,7 @@ TEST(Slots, APlayedSlotStaysBusyWhenTheSettingsAreLost) {
     test.run("expect exists obj_savefile_yes; tap obj_savefile_no; expect field obj_savefile_level_thumb_1 frame 10");
 }
 
-TEST(Slots, AGameThatStandsNowhereInThisEpisodeGoesOnAtItsStart) {
+TEST(SlotScreens, AGameThatStandsNowhereInThisEpisodeGoesOnAtItsStart) {
     for (const std::string way : {"tap obj_menu_continue_text", "tap obj_menu_load_text; tap obj_savefile_box_1"}) {
         for (const std::string room : {"", "level_4_0", "level_14_99"}) {
             Playtest test;
@@ -128,6 +128,7 @@ void expect_tidy(Game& game, bool on_gui) {
     std::vector<std::pair<std::string_view, Box>> seen;
     for (const Widget* widget : game.all<Widget>()) {
         const auto* label = dynamic_cast<const Label*>(widget);
+        if (!widget->visible) continue;
         if (!label && !widget->gui_press_area()) continue;
         Box box = Box::around(widget->position(), label ? label->text_size() : widget->sprite_size());
         if (label && label->style.horizontal == Align::start) box = box.moved({box.width() / 2, 0});
