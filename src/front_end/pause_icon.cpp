@@ -44,8 +44,9 @@ void obj_pause_game::key_pressed(Key key) {
 }
 
 void obj_pause_game::draw_gui(Canvas& canvas) {
-    if (!flags().g_gui_enabled) return;
+    // Also in the middle of a scene, or the pause menu would stand on an empty screen.
     pause_draw_background(canvas);
+    if (!flags().g_gui_enabled) return;
     if (const auto* bar = game().first<obj_inventory>()) {
         draw_self(canvas, bar->ride(place_on_bar), {.alpha = button_alpha(static_cast<bool>(finger_down))});
     }
