@@ -26,7 +26,12 @@ bool flush_to_disk(const fs::path& path) {
 
 }  // namespace
 
-std::string data_folder() { return take_path(SDL_GetBasePath(), "Cannot find the game's folder") / "data"; }
+std::string data_folder() {
+    const fs::path program_folder = take_path(SDL_GetBasePath(), "Cannot find the game's folder");
+    const fs::path built = program_folder / "data", installed = program_folder / ".." / "share" / "ambrelo";
+    std::error_code ignored;
+    return fs::is_directory(installed, ignored) && !fs::is_directory(built, ignored) ? installed : built;
+}
 
 std::string user_folder(const std::string& game) {
     // SDL gives up when more than the last few folders of the way are missing.

@@ -8,7 +8,7 @@
 
 namespace ambrelo {
 
-/// The folder "data" beside the program.
+/// The folder "data" beside the program, or "share/ambrelo" for one that is installed in "bin".
 std::string data_folder();
 /// Where this user's saves, settings and log belong.
 std::string user_folder(const std::string& game);
