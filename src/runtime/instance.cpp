@@ -126,6 +126,7 @@ double Instance::distance_to(const Instance& other) const {
     return mine.bounds().gap_to(theirs.bounds());
 }
 
+// What the entry does not mention stays as the constructor left it.
 void Instance::apply(const Placement& entry) {
     const Properties& given = entry.properties;
     placement_ = &entry;
@@ -134,12 +135,12 @@ void Instance::apply(const Placement& entry) {
     if (!entry.sprite.empty()) set_sprite(entry.sprite);
     if (!given.text("animation").empty()) set_animation(given.text("animation"));
     if (given.text("blend") == "add") blend = Blend::add;
-    image_index = given.number("frame").value_or(0);
-    image_speed = given.number("speed").value_or(given.number("frame") ? 0 : 1);
-    xscale = given.number("xscale").value_or(1);
-    yscale = given.number("yscale").value_or(1);
-    angle = given.number("angle").value_or(0);
-    alpha = given.number("alpha").value_or(1);
+    image_index = given.number("frame").value_or(image_index);
+    image_speed = given.number("speed").value_or(given.number("frame") ? 0 : image_speed);
+    xscale = given.number("xscale").value_or(xscale);
+    yscale = given.number("yscale").value_or(yscale);
+    angle = given.number("angle").value_or(angle);
+    alpha = given.number("alpha").value_or(alpha);
 }
 
 void Instance::run_alarms() {
