@@ -37,6 +37,26 @@ TEST(Launcher, EveryStartButtonEntersItsRoom) {
     }
 }
 
+TEST(Launcher, RecordsTheLevelReachedAndTheWayIn) {
+    const struct {
+        std::string button;
+        int level_reached;
+        std::string from;
+    } cases[] = {
+        {"obj_start_14_2", 14, "none"},      {"obj_start_13_4", 14, "none"},  {"obj_start_cutscene_1", 2, "none"},
+        {"obj_start_5_4_1", 5, "level_5_4"}, {"obj_start", 15, "level_15_2"},
+    };
+    for (const auto& [button, level_reached, from] : cases) {
+        Playtest test;
+        test.run("start level_15_3 from level_15_2; quit");
+        open_launcher(test);
+        test.run("tap " + button + "; expect room loader");
+        const Store saved = test.game().saves.peek_slot(1);
+        EXPECT_EQ(saved.get("level_reached").integer(), level_reached) << button;
+        EXPECT_EQ(saved.get("previous_level").text(), from) << button;
+    }
+}
+
 TEST(Launcher, NeedsASlotWhichTheWipeProvides) {
     Playtest test;
     test.run("tap play_games_services_no");

@@ -2,6 +2,7 @@
 
 #include "core/switches.h"
 #include "front_end/how_to_play.h"
+#include "front_end/rating.h"
 #include "playtest/playtest.h"
 #include "support/yard.h"
 
@@ -74,11 +75,41 @@ TEST(Rating, AnAnswerIsReportedAndFiveStarsAskForAReview) {
     }
 }
 
+TEST(Rating, AChangeOfMindCountsEachStarOnceAndADeclinedPromptOpensTheStore) {
+    Playtest test;
+    test.services.running_on = System::ios;
+    test.services.shows_review_prompt = false;
+    test.run("start test_room");
+    test.game().first<obj_rating_request_controller>()->opening.set(1);
+    test.run("tap obj_rating_start_2; tap obj_rating_start_2");
+    test.run("expect field obj_rating_start_1 frame 1; expect field obj_rating_start_3 frame 0");
+    test.run("tap obj_rating_start_5; wait 10; expect no exists obj_rating_main_text; wait 5; walk 1000");
+    EXPECT_THAT(
+        test.services.calls,
+        ElementsAre("facebook_event RATING rate game request screen shown",
+                    "analytics_event RATING Rate game request screen shown",
+                    "facebook_event RATING 2 stars rating clicked", "analytics_event RATING 2 stars rating clicked",
+                    "facebook_event RATING 5 stars rating clicked", "analytics_event RATING 5 stars rating clicked",
+                    "request_review", "open_address " + test.assets.config("/stores/app_store_rating")));
+}
+
+TEST(Rating, ThePauseKeyDoesNotWakeTheRoomBehindIt) {
+    Playtest test;
+    test.run("start test_room");
+    test.game().flags.g_development_mode = true;
+    test.run("key R; key escape; wait 5; key escape; wait 5; expect no exists obj_player_parent");
+    test.run("key R; expect no exists obj_rating_main_text; walk 1000");
+}
+
 TEST(CallToAction, PointsAtTheDiaryOnlyWhenSwitchedOnAndUntilItIsPressed) {
     Playtest test;
     test.run("start level_13_1; wait 1000; expect no exists obj_ads_cta_pointer");
     test.game().saves.scr_set_savefile_settings("ads_cta_enabled", true);
-    test.run("wait 699; expect no exists obj_ads_cta_pointer; wait 1; expect exists obj_ads_cta_pointer");
+    test.run("wait 400");
+    test.game().flags.g_gui_enabled = false;
+    test.run("wait 400");
+    test.game().flags.g_gui_enabled = true;
+    test.run("wait 299; expect no exists obj_ads_cta_pointer; wait 1; expect exists obj_ads_cta_pointer");
     test.run("tap obj_diary; wait 5; key D; wait 20; expect no exists obj_ads_cta_pointer");
 }
 

@@ -4,6 +4,7 @@
 
 #include "front_end/services/achievements.h"
 #include "front_end/services/device_id.h"
+#include "play/hud.h"
 #include "playtest/playtest.h"
 #include "support/temp_folder.h"
 
@@ -18,6 +19,35 @@ constexpr char popup[] = "obj_mobile_achievement_controller";
 void go_android(Playtest& test) {
     test.services.running_on = System::android;
     test.services.play_games.achievements_available = true;
+}
+
+TEST(Achievements, AnEarlierLevelGivesItsOwnWhenItsKeyIsSet) {
+    const struct {
+        const char *room, *key, *name;
+        int level, frame;
+    } cases[] = {
+        {"level_4_0", "open_portal_touched", "level_4_enable_portal", 4, 3},
+        {"level_5_0", "father_saved", "level_5_save_soul", 5, 4},
+        {"level_6_0", "picture_riddle_resolved", "level_6_summon_metatron", 6, 5},
+        {"level_7_0", "door_riddle_resolved", "level_7_open_gate", 7, 6},
+        {"level_9_0", "chiron_spoken_to_after_hades_visit", "level_9_save_chiron", 9, 7},
+        {"level_12_0", "trophy_elements_all_configured", "level_12_trophy_set_up", 12, 8},
+    };
+    for (const auto& [room, key, name, level, frame] : cases) {
+        SCOPED_TRACE(room);
+        Playtest test;
+        test.services.steam = {.initialised = true, .stats_ready = true, .overlay_enabled = true};
+        go_android(test);
+        test.run(fmt::format("start {}", room));
+        const auto& granted = test.services.steam.achievements;
+        EXPECT_FALSE(granted.contains(name));
+        EXPECT_EQ(granted.contains("level_3_sign_the_agreement"), level == 4);
+
+        test.game().saves.scr_set_savefile_var(LevelKey::unchecked(key), true);
+        test.run(fmt::format("until global level_{}_achievement_done 1", level));
+        EXPECT_TRUE(granted.contains(name));
+        EXPECT_EQ(test.game().first(popup)->image_index, frame);
+    }
 }
 
 TEST(Steam, NothingIsSetUntilItIsWhollyReady) {
@@ -41,6 +71,15 @@ TEST(Steam, ScreenshotsAreNumberedAndSent) {
         EXPECT_TRUE(std::filesystem::exists(folder.path() / file));
         EXPECT_THAT(test.services.calls.back(), testing::EndsWith(file + " 1366x768"));
     }
+}
+
+TEST(Steam, AScreenshotThatCannotBeWrittenIsNotSent) {
+    Playtest test;
+    test.run("start level_13_0");
+    test.services.steam.screenshot_requested = true;
+    test.wait();
+    EXPECT_THAT(test.services.calls, testing::IsEmpty());
+    EXPECT_TRUE(test.log.has("could not be written"));
 }
 
 TEST(PlayGames, SignsInFromTheMenuOnlyAfterAYes) {
@@ -70,6 +109,53 @@ TEST(PlayGames, ALostAnswerIsAskedForAgainAndALateOneShowsThePopup) {
     test.game().go_to_room("test_room");
     test.run("wait 10");
     EXPECT_EQ(test.services.calls.size(), 2u);
+}
+
+struct Popup : testing::Test {
+    Playtest test;
+
+    void SetUp() override {
+        test.services.running_on = System::android;
+        test.services.play_games.answer_delay = 1;
+        test.run("start test_room");
+    }
+    void confirm(const std::string& id) {
+        test.services.answer_later({SocialAnswer::Kind::achievement_posted, id});
+        test.wait();
+    }
+    void confirm(int level) { confirm(test.assets.config(fmt::format("/play_games_achievements/{}", level))); }
+    const AchievementPopup& badge() { return *test.game().first<AchievementPopup>(); }
+    bool is_shown() { return badge().current_state == AchievementPopup::fully_shown; }
+};
+
+TEST_F(Popup, IgnoresAStrangeUnlockAndStaysItsFullTimeForASecondOne) {
+    confirm("of another game");
+    test.wait(50);
+    EXPECT_FALSE(is_shown());
+
+    confirm(13);
+    test.wait(150);
+    confirm(16);
+    EXPECT_EQ(badge().image_index, 12);
+    test.wait(15 + 199);
+    EXPECT_TRUE(is_shown());
+    test.wait();
+    EXPECT_FALSE(is_shown());
+    test.run("quit; continue; expect global level_16_achievement_done 1");
+}
+
+TEST_F(Popup, KeyZShowsItToADeveloperAndATapOnItIsNoWalk) {
+    test.run("key Z; wait 50");
+    EXPECT_FALSE(is_shown());
+    test.game().flags.g_development_mode = true;
+    test.run("key Z; wait 50");
+
+    const Instance& aveth = *test.game().first("obj_player_parent");
+    const double x = aveth.x;
+    test.run("tap 1308 710; wait 20");
+    EXPECT_EQ(aveth.x, x);
+    test.run("tap 1240 710; wait 20");
+    EXPECT_NE(aveth.x, x);
 }
 
 TEST(DeviceId, IsAVersionFourUuidThatLasts) {

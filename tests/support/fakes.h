@@ -87,6 +87,7 @@ class RecordingServices final : public Services {
 public:
     System running_on = System::gnu_linux;
     std::string language = "en";
+    bool shows_review_prompt = true;  ///< on iOS
 
     struct Steam {
         bool initialised = false;
@@ -116,7 +117,7 @@ public:
     }
     bool request_review() override {
         note("request_review");
-        return running_on == System::ios;
+        return running_on == System::ios && shows_review_prompt;
     }
 
     bool steam_initialised() const override { return steam.initialised; }

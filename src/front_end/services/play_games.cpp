@@ -108,7 +108,7 @@ private:
     }
 
     double go_to_x = hidden_x;
-    std::set<int> levels_asked_;
+    std::set<int> levels_asked_;  ///< in this room: achievement_level_1 to achievement_level_16
     Alarm appear{*this, [this] { current_state = sliding_in; }};
     Alarm leave{*this, [this] { current_state = sliding_out; }};
 };
