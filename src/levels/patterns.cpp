@@ -41,7 +41,10 @@ void finish_level(Game& game, int level) {
     saves.scr_set_savefile_global("level_reached", level + 1);
     saves.savegame_global();
     saves.scr_clear_savefile(next);
+    // Where nothing can be written, making the next file would also make the slot anew.
+    const Store progress = saves.savefile_vars_global;
     saves.scr_create_and_load_savefile();
+    saves.savefile_vars_global = progress;
     leave_for(game, room_zero_of(next), Trip::through_loader);
 }
 
