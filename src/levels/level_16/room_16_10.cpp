@@ -99,6 +99,20 @@ struct obj_16_10_start_wheel_chair_mask : Object {
     }
 };
 
+/// She stands with her back to the room, and turns at the sound of the wheels.
+struct obj_16_10_mother : Object {
+    static constexpr double within_earshot = 560;
+
+    bool bent_down = false;
+
+    void step() override {
+        if (x - aveth(game())->x > within_earshot) return;
+        xscale = -1;
+        scr_skeleton_play(*this, bent_down ? "caress" : "greeting");
+        if (scr_skeleton_end_event(*this, "greeting")) bent_down = true;
+    }
+};
+
 [[maybe_unused]] void scr_obj_16_10_wheelchair_click(Game& game) { bare_handed(game); }
 
 }  // namespace
@@ -115,7 +129,7 @@ void obj_16_10_room_bg::draw(Canvas& canvas) {
 void add_room_16_10(Catalog& catalog) {
     catalog.add<obj_level_16_10_controller, obj_16_10_room_bg, obj_16_10_room_camera_point, obj_16_10_wheelchair,
                 obj_16_10_start_talk_mask, obj_16_10_boss_arm, obj_16_10_stop_aveth_mask, obj_16_10_stop_aveth_mask_2,
-                obj_16_10_start_wheel_chair_mask>();
+                obj_16_10_start_wheel_chair_mask, obj_16_10_mother>();
 }
 
 }  // namespace ambrelo
