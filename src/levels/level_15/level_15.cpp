@@ -2,6 +2,7 @@
 
 #include "levels/level_15/decor.h"
 #include "levels/level_15/eye_halls.h"
+#include "levels/level_15/heart.h"
 #include "levels/level_15/tunnels.h"
 #include "levels/patterns.h"
 
@@ -23,6 +24,9 @@ void add_level_15(Catalog& catalog) {
     add_room_15_5_1(catalog);
 
     // The heart.
+    add_room_15_6(catalog);
+    add_room_15_7(catalog);
+    add_room_15_7_1(catalog);
 }
 
 }  // namespace ambrelo
