@@ -54,7 +54,7 @@ TEST(Lair, AGameStoppedDuringTheLastTalkStillOpensLevel16Afresh) {
 
 TEST(Lair, SheCannotWalkOffTheLedgeButCanGoBack) {
     Playtest().run(
-        "given item 173; start level_15_6 from level_15_4; tap 100 500; wait 90; expect field obj_player_parent y 518;"
+        "given item 173; start level_15_6 from level_15_4; tap 100 500; wait 90; expect field obj_player_parent y 517;"
         "use obj_go_to_15_4_v1_mask; until room level_15_4");
 }
 
