@@ -20,7 +20,7 @@ struct obj_15_7_shield : Object {
     }
 };
 
-/// Hides all but Aveth and the heart until she has found her voice.
+/// Hides all but Aveth until she has found her voice.
 struct obj_15_7_darkness : Object {};
 
 struct obj_level_15_7_controller : obj_room_controller_parent {
