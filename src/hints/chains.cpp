@@ -6,8 +6,8 @@ constexpr int pages_of_an_empty_diary = 2;
 }
 
 bool Chain::is_done(const Saves& saves, std::size_t row) const {
-    return std::ranges::all_of(hints[row].done, [&](std::string_view key) {
-        return key.empty() || saves.scr_get_savefile_var(LevelKey::unchecked(key)) == 1;
+    return std::ranges::all_of(done_keys(row), [&](std::string_view key) {
+        return saves.scr_get_savefile_var(LevelKey::unchecked(key)) == 1;
     });
 }
 
@@ -28,9 +28,14 @@ std::optional<std::size_t> Chain::first_active(const Saves& saves) const {
     return std::nullopt;
 }
 
-std::vector<std::string_view> Chain::widget_keys(std::size_t row) const {
+Keys Chain::done_keys(std::size_t row) const {
+    const auto& done = hints[row].done;
+    return {done.begin(), std::ranges::find(done, std::string_view())};
+}
+
+Keys Chain::widget_keys(std::size_t row) const {
     const bool second_part = hints[row].rule == Rule::second_part;
-    std::vector<std::string_view> keys{start_key, hints[row].widget_waits_for};
+    Keys keys{start_key, hints[row].widget_waits_for};
     for (const Hint& earlier : hints.first(second_part ? row - 1 : row)) {
         keys.insert(keys.end(), earlier.done.begin(), earlier.done.end());
     }

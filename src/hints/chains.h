@@ -28,6 +28,8 @@ struct Hint {
     std::string_view stem;              ///< where it is not the object's name less "obj_"
 };
 
+using Keys = std::vector<std::string_view>;
+
 struct Chain {
     std::string_view level;
     std::span<const Hint> hints;
@@ -40,8 +42,9 @@ struct Chain {
     bool is_unlocked(const Saves& saves, std::size_t row) const;
     bool is_active(const Saves& saves, std::size_t row) const;
     std::optional<std::size_t> first_active(const Saves& saves) const;
+    Keys done_keys(std::size_t row) const;
     /// The keys that must not read 0 if the hint is to be offered.
-    std::vector<std::string_view> widget_keys(std::size_t row) const;
+    Keys widget_keys(std::size_t row) const;
 };
 
 std::span<const Chain> chains_of_this_episode();

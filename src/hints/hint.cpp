@@ -28,41 +28,52 @@ void obj_hint_parent::put_on_mask() {
 }
 
 void obj_hint_parent::step() {
-    const bool revealing = unlock_hint && !unlock_done;
-    if (revealing && sprite() != orginal_sprite) {
-        if (scr_image_alpha_out(*this, reveal_step)) set_sprite(orginal_sprite);
+    if (!unlock_hint || unlock_done) return PageContent::step();
+
+    // It is being revealed: the mask thins to nothing, and the sketch comes up in its place.
+    if (sprite() != orginal_sprite) {
+        if (at_most(alpha, 0)) return set_sprite(orginal_sprite);
+        alpha -= reveal_step;
+    } else if (at_most(alpha, 0)) {
+        alpha += reveal_step;
     } else {
-        unlock_done = unlock_hint && (unlock_done || at_least(alpha, 1));
+        unlock_done = at_least(alpha, 1);
         PageContent::step();
     }
 }
 
 void obj_hint_parent_v2::create() {
     obj_hint_parent::create();
-    scr_hint_done_vars();
-    scr_hint_activate_var();
+    scr_hint_init(chain_.hints[row_].bought);
+    scr_hint_done_vars(chain_.done_keys(row_));
+    scr_hint_activate_var(chain_.widget_keys(row_));
     scr_hint_run();
 }
 
-void obj_hint_parent_v2::scr_hint_done_vars() const {
-    for (const std::string_view key : chain_.hints[row_].done) {
-        if (key.empty()) continue;
-        game().log("Hints object {} - done var added to the list: {}", name(), key);
-        game().log("Done var {} = {}", key, level_or_global(saves(), key).describe());
-    }
+void obj_hint_parent_v2::scr_hint_done_vars(Keys keys) {
+    for (const auto key : keys) game().log("Hints object {} - done var added to the list: {}", name(), key);
+    list_of_hints_done_vars = std::move(keys);
 }
 
-void obj_hint_parent_v2::scr_hint_activate_var() const {
-    for (const std::string_view key : chain_.widget_keys(row_)) {
-        game().log("Hints object {} - hint actived var added to the list: {}", name(), key);
-        game().log("Active var {} = {}", key, level_or_global(saves(), key).describe());
+void obj_hint_parent_v2::scr_hint_activate_var(Keys keys) {
+    for (const auto key : keys) game().log("Hints object {} - hint actived var added to the list: {}", name(), key);
+    list_of_hints_activate_vars = std::move(keys);
+}
+
+bool obj_hint_parent_v2::none_reads_zero(const Keys& keys, std::string_view kind) const {
+    bool none = true;
+    for (const std::string_view key : keys) {
+        const Value& value = level_or_global(saves(), key);
+        game().log("{} var {} = {}", kind, key, value.describe());
+        if (value == 0) none = false;
     }
+    return none;
 }
 
 void obj_hint_parent_v2::scr_hint_run() {
-    const bool unlocked = chain_.is_unlocked(saves(), row_);
-    const bool buyable = std::ranges::none_of(chain_.widget_keys(row_),
-                                              [&](std::string_view key) { return level_or_global(saves(), key) == 0; });
+    const bool bought = saves().scr_get_savefile_global(*savefile_var) == 1;
+    const bool unlocked = bought || none_reads_zero(list_of_hints_done_vars, "Done");
+    const bool buyable = none_reads_zero(list_of_hints_activate_vars, "Active");
     game().log("is this hint unlocked: {:d}", unlocked);
     game().log("can this hint be bought: {:d}", buyable);
     if (!unlocked) put_on_mask();
@@ -79,9 +90,10 @@ void obj_hint_parent_v2::offer_widget() {
 }
 
 void obj_hint_parent_v2::purchase() {
-    saves().scr_set_savefile_global(chain_.hints[row_].bought, true);
-    if (!hints_are_free(game()))
+    saves().scr_set_savefile_global(*savefile_var, true);
+    if (!hints_are_free(game())) {
         saves().scr_set_savefile_global("erasers_count", erasers_count(game()) - this_hint_cost);
+    }
     saves().savegame_global();
     unlock_hint = true;
 }

@@ -33,13 +33,18 @@ struct obj_hint_parent_v2 : obj_hint_parent {
     void purchase();
 
 private:
-    // What `scr_hint_init` would be told is in its row; these two put the rest of the row into the log.
-    void scr_hint_done_vars() const;
-    void scr_hint_activate_var() const;
+    void scr_hint_init(GlobalKey bought) { savefile_var = bought; }
+    void scr_hint_done_vars(Keys keys);
+    void scr_hint_activate_var(Keys keys);
+    /// Puts on the mask unless it is bought or done, and offers the widget if the steps before it are done.
     void scr_hint_run();
+    /// Each is read from the level or else from the slot. One that neither knows holds nothing back.
+    bool none_reads_zero(const Keys& keys, std::string_view kind) const;
 
     const Chain& chain_;
     std::size_t row_;
+    std::optional<GlobalKey> savefile_var;
+    Keys list_of_hints_done_vars, list_of_hints_activate_vars;
 };
 
 }  // namespace ambrelo
