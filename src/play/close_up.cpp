@@ -42,6 +42,7 @@ void CloseUp::scr_dont_pause_on_fpw() {
 void CloseUp::open() {
     flags().g_first_person_view = true;
     show = true;
+    steps_until_frozen_ = 2;
 }
 
 void CloseUp::close(Closing closing) {
@@ -56,6 +57,11 @@ void CloseUp::close(Closing closing) {
 
 void CloseUp::step() {
     if (game().exists<obj_fade_out>()) return;
+    // The room runs on for a moment. A scene that begins in it comes first.
+    if (show && steps_until_frozen_ > 0) {
+        --steps_until_frozen_;
+        if (!flags().g_gui_enabled) close();
+    }
     if (show) {
         hold_room();
         if (!std::exchange(built_, true)) build();

@@ -99,6 +99,7 @@ private:
     void scr_fpp_exit_collision_check(const Target& piece);
     void scr_fpp_exit_try(const Target& exit);
 
+    int steps_until_frozen_ = 0;
     bool built_ = false;
     bool dont_exit = false;
     std::vector<Handle<>> pieces_, bodies_;

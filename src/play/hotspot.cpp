@@ -1,6 +1,7 @@
 #include "play/hotspot.h"
 
 #include "core/instances.h"
+#include "core/overlays.h"
 #include "core/sound.h"
 #include "play/conversation.h"
 #include "play/globe.h"
@@ -88,6 +89,8 @@ void obj_parent_item::left_pressed() {
 
 bool obj_parent_item::scr_can_player_interact() const {
     if (override_interact) return true;
+    // A close-up that waits for the room to fade in has not frozen it yet, and must not put all of it within reach.
+    if (flags().g_first_person_view && game().exists<obj_fade_out>()) return false;
     const bool touch = scr_mobile_mode_check(game());
     if (flags().g_first_person_view || (!touch && player_can_reach && active && flags().g_gui_enabled)) {
         return !pointer_on_bar(game());
