@@ -34,6 +34,25 @@ TEST(Toy, OnlyAFittedButtonTurnsTimeAndOnlyItsOwnItemFits) {
         "1");
 }
 
+TEST(Toy, GivesWayToASceneThatBeginsAsItOpens) {
+    for (int frames = 9; frames < 14; ++frames) {
+        SCOPED_TRACE(frames);
+        Playtest test;
+        test.run(with({"painting_painted", "giraffe_apple_given"}) +
+                 "given item 156; start level_13_3; walk 3200; wait 30; tap 1300 600");
+        test.wait(frames);
+        test.run("tap obj_action_icon_parent; wait 5");
+        EXPECT_NE(test.game().exists("obj_13_toy_exit"), test.game().saves.is_set("giraffe_riddle_resolved"));
+    }
+}
+
+TEST(Toy, OpenedWhileTheRoomFadesInItPutsNothingWithinReach) {
+    Playtest().run(
+        "given item 156; start level_13_0; use obj_13_0_go_to_13_1_mask; until room level_13_1;"
+        "tap obj_action_icon_parent; expect exists obj_fade_out; tap obj_13_1_watchmaker;"
+        "until exists obj_13_toy_exit; expect level watchmaker_time_travel_toy_taken 0");
+}
+
 TEST(Time, CarriedThingsAge) {
     const struct {
         std::string setting;
@@ -68,6 +87,8 @@ TEST(Time, GroundThatVanishesPutsHerDownSomewhereSafe) {
     } cases[] = {
         {at(TimeState::house) + "start level_13_0; walk 2740", TimeState::clock, {2583, 807}},
         {at(TimeState::house) + grown + "start level_13_0; walk 880", TimeState::tree, {1052, 931}},
+        {at(TimeState::clock) + grown + "start level_13_0; walk 785", TimeState::house, {870, 931}},
+        {at(TimeState::clock) + grown + "start level_13_0; walk 785", TimeState::tree, {1052, 931}},
         {at(TimeState::house) + grown + "start level_13_0 from level_13_0_1; walk 500", TimeState::clock, {239, 1334}},
         {at(TimeState::house) + "start level_13_0 from level_13_0_1", TimeState::giraffe, {767, 1360}},
         {at(TimeState::clock) + "start level_13_3; walk 3000", TimeState::house, {2743, 770}},
@@ -79,6 +100,15 @@ TEST(Time, GroundThatVanishesPutsHerDownSomewhereSafe) {
         test.wait(30);
         EXPECT_LT((aveth(test.game())->position() - safe).length(), 3) << setting;
     }
+}
+
+TEST(Time, TheBranchDoesNotGrowThroughHerAsSheFallsFromIt) {
+    Playtest test;
+    test.run(with({"tree_planted", "tree_watered"}) + "start level_13_0; walk 700");
+    turn_time(test, TimeState::house);
+    test.wait(4);
+    turn_time(test, TimeState::clock);
+    test.run("walk 1100; expect field obj_player_parent y 931");
 }
 
 TEST(Level13, AWrongTryGetsARemarkAndKeepsTheItem) {

@@ -24,7 +24,9 @@ bool paint_is_wet(const Game& game) { return time_state(game) == TimeState::gira
 struct obj_13_3_paint_set : PickUp {
     obj_13_3_paint_set() : PickUp(Item::paint_set_dry, "paint_taken") {}
 
-    void click() override {
+    void click() override { scr_obj_13_3_paint_set_click(); }
+
+    void scr_obj_13_3_paint_set_click() {
         item = paint_is_wet(game()) ? Item::paint_set : Item::paint_set_dry;
         PickUp::click();
     }

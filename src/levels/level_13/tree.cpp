@@ -6,6 +6,9 @@
 namespace ambrelo {
 namespace {
 
+// Where she is put down when the tree changes around her.
+constexpr Vec2 beside_the_bowl{1052.22, 930.81}, on_the_bough{870, 930.81}, before_the_branch{238.56, 1334.09};
+
 bool after_spring(const Game& game) { return time_state(game) < TimeState::tree; }
 /// Watered or not, it has put out a bough over the edge of the island.
 bool has_bough(const Game& game) { return after_spring(game) && game.saves.is_set("tree_planted"); }
@@ -71,27 +74,29 @@ struct obj_13_0_silly_walk_button : FromSave<PickUp> {
 /// The edge of the island, until the bough carries her beyond it.
 struct obj_13_0_tree_platform_part_2_states : FromSave<obj_wall_parent> {
     void step() override {
-        set_barrier(*this, !has_bough(game()), {1052.22, 930.81});
+        set_barrier(*this, !has_bough(game()), beside_the_bowl);
         scr_image_index_set_still(*this, has_bough(game()) ? 1 : 0);
     }
 };
 
 /// The tip of the bough, until it has grown on.
 struct obj_13_0_block_access_to_clock_platform : FromSave<obj_wall_parent> {
-    void step() override { set_collision(*this, !is_full_grown(game())); }
+    void step() override { set_barrier(*this, !is_full_grown(game()), on_the_bough); }
 };
 
 /// The long branch that she walks down.
 struct obj_13_0_enable_access_to_clock_platform : FromSave<obj_wall_parent> {
     void step() override {
-        set_collision(*this, is_full_grown(game()));
-        scr_image_index_set_still(*this, is_full_grown(game()) ? 1 : 0);
+        const bool grown = is_full_grown(game());
+        // She may be in the middle of falling from it when it comes back.
+        if (grown == mask().empty()) set_barrier(*this, grown, before_the_branch);
+        scr_image_index_set_still(*this, grown ? 1 : 0);
     }
 };
 
 /// The ground under the low end of the branch, where it would grow right through her.
 struct obj_13_0_safety_check_clock_platfrom : FromSave<Object> {
-    void step() override { set_barrier(*this, is_full_grown(game()), {238.56, 1334.09}); }
+    void step() override { set_barrier(*this, is_full_grown(game()), before_the_branch); }
 };
 
 }  // namespace
