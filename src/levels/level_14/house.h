@@ -10,6 +10,9 @@ namespace ambrelo {
 void scr_14_change_aveth_to_wheelchair(Game& game);
 void scr_14_change_aveth_to_walking(Game& game);
 
+/// The lamp has sent her back to the corridor at least once.
+inline bool has_come_round_again(const Saves& saves) { return saves.is_set("aveths_room_first_iteration_done"); }
+
 /// A door of the house, which is heard.
 struct Door : GoToMask {
     using GoToMask::GoToMask;

@@ -18,8 +18,9 @@ void reach_into_oven(Game& game) {
         take_item(game, Item::owl_eye, "eye_taken");
         return monologue(game, "bt_3_pickup_eye", Avatar::aveth);
     }
-    if (set("padge_burned"))
+    if (set("padge_burned")) {
         return scr_player_speak(game, "bt_3_click_on_oven_after_pact_burned_and_before_water_used");
+    }
     if (set("posters_added_to_fire")) return scr_player_speak(game, "bt_3_click_on_open_oven_after_burning_drawings");
     if (set("oven_flap_open")) return scr_player_speak(game, "bt_3_click_on_open_oven_before_burning_drawings");
     scr_sound_play_once(game, "snd_level_14_open_oven");

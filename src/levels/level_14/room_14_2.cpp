@@ -9,8 +9,6 @@ namespace {
 constexpr Vec2 on_the_landing{963.47, 729.88};
 constexpr Vec2 at_the_kitchen_door{1253.15, 726.33};
 
-bool has_come_round_again(const Saves& saves) { return saves.is_set("aveths_room_first_iteration_done"); }
-
 struct obj_14_2_black_screen : BlackScreen {};
 
 struct obj_level_14_2_controller : obj_room_controller_parent {
@@ -41,8 +39,9 @@ struct obj_level_14_2_controller : obj_room_controller_parent {
     }
 
     void step() override {
-        if (saves().is_set("lamp_switched_off_without_bulb") && scr_trigger_once("first_attempt"))
+        if (saves().is_set("lamp_switched_off_without_bulb") && scr_trigger_once("first_attempt")) {
             send_her_round_again();
+        }
         const auto set = [&](LevelKey key) { return saves().is_set(key); };
         if (set("door_knob_taken") && set("key_taken") && set("light_is_on") && set("pledge_taken")) {
             saves().scr_savefile_set("start_moon_cutscene", true);
@@ -76,15 +75,17 @@ struct obj_14_2_pledge : LaterFind {
     }
 };
 
+void scr_obj_14_2_aveth_on_bed_click(Game& game) {
+    if (bare_handed(game)) monologue(game, "bt_3_click_on_sleeping_aveth");
+}
+
 struct obj_14_2_aveth_on_bed : Hotspot {
     void step() override {
         Hotspot::step();
         const bool holds_the_pledge = has_come_round_again(saves()) && !saves().is_set("pledge_taken");
         set_usable(!holds_the_pledge);
     }
-    void click() override {
-        if (bare_handed(game())) monologue(game(), "bt_3_click_on_sleeping_aveth");
-    }
+    void click() override { scr_obj_14_2_aveth_on_bed_click(game()); }
 };
 
 void scr_obj_14_2_geen_basket_mask_click(Game& game) {
@@ -134,8 +135,9 @@ bool door_has_knob(const Saves& saves) { return saves.is_set("door_knob_installe
 void scr_obj_14_2_doors_to_14_3_click(Game& game) {
     switch (scr_selected_item(game)) {
         case Item::none:
-            if (!door_has_knob(game.saves))
+            if (!door_has_knob(game.saves)) {
                 return scr_player_speak(game, "bt_3_click_on_doors_to_next_room_without_the_knob");
+            }
             scr_sound_play_once(game, "snd_level_14_door");
             return leave_for(game, "level_14_3");
         case Item::door_knob:

@@ -23,9 +23,11 @@ struct obj_level_14_3_controller : obj_room_controller_parent {
     }
 
     void step() override {
-        if (!saves().is_set("padge_burned") || saves().is_set("14_3_aveth_transformed") ||
-            scr_conversation_check(game()))
-            return;
+        const bool due = saves().is_set("padge_burned") && !saves().is_set("14_3_aveth_transformed");
+        if (due && !scr_conversation_check(game())) transform_in_the_dark();
+    }
+
+    void transform_in_the_dark() {
         take_control(game());
         after(15, [this] { game().create<obj_14_3_black_screen>({}, layers::gui); });
         after(25, [this] { take_form(); });

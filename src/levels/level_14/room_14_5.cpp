@@ -49,7 +49,8 @@ struct obj_14_5_pass_dust : Object {
     void create() override {
         if (has_spoken(saves())) return destroy();
         const Emitter slit{.region = {x + 15, y - 15, x + 15, y + 15}, .rate = emmision};
-        ps1 = game().create<ParticleSystem>({}, "Particles_tunnel", scr_14_5_part_dust(game().random), slit);
+        const ParticleType pt_dust = scr_14_5_part_dust(game().random);
+        ps1 = game().create<ParticleSystem>({}, "Particles_tunnel", pt_dust, slit);
         ps1->advance(10000);
     }
 };
@@ -64,7 +65,8 @@ struct obj_14_5_onieromancer : Object {
         if (!talk_is_over(game())) return;
         scr_sound_play_once(game(), "snd_level_14_oneiro_disappearing");
         const Emitter heart{.region = {x - 5, y - 150, x + 5, y - 90}, .gaussian = true};
-        game().create<ParticleSystem>({}, -100, scr_14_5_part_onejro_dust(game().random), heart).burst(30);
+        const ParticleType pt_onejro_dust = scr_14_5_part_onejro_dust(game().random);
+        game().create<ParticleSystem>({}, -100, pt_onejro_dust, heart).burst(30);
         if (auto* dust = game().first<obj_14_5_pass_dust>()) dust->ps1->emitter.reset();
         destroy();
     }

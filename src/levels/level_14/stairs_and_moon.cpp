@@ -7,7 +7,9 @@ namespace ambrelo {
 namespace {
 
 constexpr double first_creaking_board = 539.6;
-constexpr int plank_delays[] = {5, 8, 12, 16, 20, 25, 29, 35};
+constexpr int plank_delays[] = {5, 8, 12, 16, 20, 25, 29, 35};  ///< from the foot up
+constexpr std::string_view only_real_in_the_light = "bt_3_click_on_missing_stairs";
+constexpr std::string_view how_to_start_over = "bt_3_stairs_fell_in_the_dark";
 
 struct obj_14_2_block_stairs_access : obj_wall_parent {};
 struct obj_14_2_stairs_walk_mask : obj_wall_parent {};
@@ -17,15 +19,6 @@ bool stairs_are_gone(const Saves& saves) { return saves.is_set("player_is_back_a
 struct obj_14_2_block_stairs_access_2 : obj_wall_parent {
     void create() override { scr_event_run_step(*this); }
     void step() override { set_collision(*this, stairs_are_gone(saves())); }
-};
-
-struct obj_14_2_stairs_mask : Remark {
-    obj_14_2_stairs_mask() : Remark("bt_3_click_on_missing_stairs") {}
-
-    void step() override {
-        Remark::step();
-        set_collision(*this, stairs_are_gone(saves()) || !saves().is_set("light_is_on"));
-    }
 };
 
 struct obj_14_2_plank_parent : Object {
@@ -60,12 +53,18 @@ struct obj_14_2_plank_controller : Object {
 
     void step() override {
         const bool at_the_stairs = scr_player_get_x(game()) > first_creaking_board;
-        if (at_the_stairs && !start_fall && !saves().is_set("light_is_on")) collapse();
+        if (at_the_stairs && !start_fall && !saves().is_set("light_is_on")) {
+            collapse();
+            if (must_start_over()) scr_player_speak(game(), how_to_start_over);
+        }
         if (!at_the_stairs && saves().is_set("key_taken") && !stairs_are_gone(saves())) {
             collapse();
             saves().scr_savefile_set("player_is_back_after_key_taken", true);
         }
     }
+
+    /// They fell before she had the key. On her first visit that is no loss: the lamp will send her round anyway.
+    bool must_start_over() const { return start_fall && !saves().is_set("key_taken") && has_come_round_again(saves()); }
 
     void collapse() {
         start_fall = true;
@@ -77,8 +76,28 @@ struct obj_14_2_plank_controller : Object {
     }
 };
 
+struct obj_14_2_stairs_mask : Remark {
+    obj_14_2_stairs_mask() : Remark(only_real_in_the_light) {}
+
+    void step() override {
+        Remark::step();
+        const auto* planks = game().first<obj_14_2_plank_controller>();
+        const bool start_over = planks && planks->must_start_over();
+        text_key = start_over ? how_to_start_over : only_real_in_the_light;
+        set_collision(*this, start_over || stairs_are_gone(saves()) || !saves().is_set("light_is_on"));
+    }
+};
+
 class obj_14_2_moon : public Object {
-    enum State { waiting, rising, boarding, carrying, unloading, sinking };
+    /// How far the ride has come.
+    enum State {
+        waiting,
+        rising,
+        moon_at_first_location,
+        player_at_first_location,
+        moon_at_second_location,
+        player_at_second_location,
+    };
 
     static constexpr double pace = 4, near_enough = 5;
     static constexpr Vec2 first_location{710, 1008.91}, second_location{894.6, 884.66}, below_the_house{894.6, 1171.5};
@@ -97,19 +116,19 @@ public:
                 return;
             case rising:
                 take_control(game());
-                if (drift_to(first_location)) state = boarding;
+                if (drift_to(first_location)) state = moon_at_first_location;
                 return;
-            case boarding:
+            case moon_at_first_location:
                 game().destroy(any<obj_14_2_block_stairs_access>);
                 game().destroy(any<obj_14_2_stairs_walk_mask>);
-                if (lead_aveth(aboard_x, first_location.x)) state = carrying;
+                if (lead_aveth(aboard_x, first_location.x)) state = player_at_first_location;
                 return;
-            case carrying: return carry();
-            case unloading:
+            case player_at_first_location: return carry();
+            case moon_at_second_location:
                 set_player_state(game(), player_state::walk);
                 if (lead_aveth(ashore_x, 994)) let_her_go();
                 return;
-            case sinking:
+            case player_at_second_location:
                 if (drift_to(below_the_house) && scr_image_alpha_out(*this, 0.05)) destroy();
         }
     }
@@ -142,7 +161,7 @@ private:
     }
 
     void carry() {
-        if (drift_to(second_location)) state = unloading;
+        if (drift_to(second_location)) state = moon_at_second_location;
         set_player_state(game(), player_state::weightless_idle);
         aveth(game())->set_motion(speed(), direction());
     }
@@ -151,7 +170,7 @@ private:
         block_stairs(game(), StairEnd::top, 8);
         scr_enable_gui(game());
         saves().scr_savefile_set("moon_cutscene_done", true);
-        state = sinking;
+        state = player_at_second_location;
     }
 };
 
@@ -167,7 +186,6 @@ void block_stairs(Game& game, StairEnd end, double height) {
 void add_stairs_and_moon(Catalog& catalog) {
     catalog.add<obj_14_2_plank_controller, obj_14_2_plank_parent, obj_14_2_stairs_walk_mask, obj_14_2_stairs_mask,
                 obj_14_2_block_stairs_access, obj_14_2_block_stairs_access_2, obj_14_2_moon>();
-    // obj_14_2_plank_1 to obj_14_2_plank_8, from the foot up.
     for (std::size_t i = 0; i < std::size(plank_delays); ++i) {
         catalog.add_as<obj_14_2_plank_parent>(fmt::format("obj_14_2_plank_{}", i + 1), plank_delays[i]);
     }
