@@ -30,7 +30,9 @@ struct obj_end_of_ep_controller : obj_end_of_game_controller {
 
 /// Opens the finish link, once a visit.
 struct obj_end_of_ep_go_to_fb_button : OnGui<Label> {
-    obj_end_of_ep_go_to_fb_button() : OnGui({510}, "end_of_game_text_button", entry_style) { style.color = black; }
+    static constexpr Color font_color = black;
+
+    obj_end_of_ep_go_to_fb_button() : OnGui({510}, "end_of_game_text_button", entry_style) { style.color = font_color; }
 
     bool pressed = false;
 

@@ -111,8 +111,9 @@ struct obj_savefile_level_thumb_parent : SlotPart<Object> {
     using SlotPart::SlotPart;
 
     void step() override {
-        const std::string_view level = scr_return_index_based_on_room_id(summary.current_level);
-        scr_image_index_set_still(*this, scr_get_thumbnail_from_level_index(level));
+        const std::string_view save_current_level_index = scr_return_index_based_on_room_id(summary.current_level);
+        const int save_thumbnail_index = scr_get_thumbnail_from_level_index(save_current_level_index);
+        scr_image_index_set_still(*this, save_thumbnail_index);
         set_shown(*this, summary.busy && !selected());
     }
 };
@@ -125,8 +126,8 @@ struct obj_savefile_box_datetime_text_parent : SlotPart<Label> {
     explicit obj_savefile_box_datetime_text_parent(int slot) : SlotPart(slot, "", small_print(black, 0.5)) {}
 
     void step() override {
-        visible = summary.busy && summary.last_saved_time && !selected();
-        if (visible) text = saves().scr_get_datetime_in_readable_format(*summary.last_saved_time);
+        visible = summary.busy && summary.save_last_saved_time && !selected();
+        if (visible) text = saves().scr_get_datetime_in_readable_format(*summary.save_last_saved_time);
     }
 };
 

@@ -15,7 +15,7 @@ struct SlotSummary {
     bool busy = false;  ///< it holds a game
     /// Where its game goes on: where it was left, or else at the start of the episode.
     std::string previous_level, current_level;
-    std::optional<double> last_saved_time;
+    std::optional<double> save_last_saved_time;
 };
 
 /// Erases whatever the slot holds of this episode.

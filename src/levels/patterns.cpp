@@ -48,6 +48,11 @@ void finish_level(Game& game, int level) {
     leave_for(game, room_zero_of(next), Trip::through_loader);
 }
 
+void Scripted::create() {
+    Hotspot::create();
+    scr_item_cursor_to_use_set(kind);
+}
+
 void Remark::create() {
     Hotspot::create();
     scr_item_cursor_to_use_set(kind);
@@ -76,7 +81,10 @@ void GoToMask::create() {
 }
 
 void GoToMask::click() {
-    if (!bare_handed(game())) return;
+    if (bare_handed(game())) go();
+}
+
+void GoToMask::go() {
     leaving();
     leave_for(game(), room, trip);
 }

@@ -38,6 +38,19 @@ void finish_level(Game& game, int level);
 // Hotspots. Each serves as a row of a table, or as a base:
 //     catalog.add_as<Remark>("obj_14_2_bed", "l_14_click_on_bed");
 
+/// A hotspot of one kind that runs one click script.
+struct Scripted : Hotspot {
+    using Script = void (*)(Game&);
+
+    Scripted(CursorKind kind, Script script) : kind(kind), script(script) {}
+
+    CursorKind kind;
+    Script script;
+
+    void create() override;
+    void click() override { script(game()); }
+};
+
 /// Something she only has a word about.
 struct Remark : Hotspot {
     explicit Remark(std::string_view text_key, CursorKind kind = CursorKind::look) : text_key(text_key), kind(kind) {}
@@ -75,6 +88,14 @@ struct GoToMask : Hotspot {
     void click() override;
     /// What else happens as she goes.
     virtual void leaving() {}
+    void go();
+};
+
+/// A way that she takes whatever she holds.
+struct OpenWay : GoToMask {
+    using GoToMask::GoToMask;
+
+    void click() override { go(); }
 };
 
 /// A wall that the story raises and lowers. Should it rise where she stands, it puts her down at a safe point.

@@ -49,6 +49,7 @@ TEST(GunPanel, SettingsStopAtTheirEnds) {
 
 TEST(GunPanel, ButtonsStillWorkAfterAnotherScreenHasCoveredThem) {
     for (const char* interruption : {"tap obj_diary; until exists obj_exit_diary; wait 60; key d",
+                                     "tap obj_pause_game; tap obj_pause_continue_text",
                                      "tap obj_items:2; wait 5; tap obj_items:2; wait 5; tap obj_15_sky_map_exit"}) {
         SCOPED_TRACE(interruption);
         Playtest().run("given item 174; given item 172;" + at_the_panel + interruption +
@@ -87,6 +88,13 @@ TEST(Sky, MovesOnlyThroughTheEyeLensAndOnlyToItsEdge) {
     Playtest test;
     test.run(with_eye_lens + in_the_sky + "hold obj_15_5_1_move_up 120");
     EXPECT_NEAR(test.game().first("obj_15_5_1_sky")->y - 384, 850, 15);
+}
+
+TEST(Sky, TheWayBackStillLeadsToTheTelescopeInAContinuedGame) {
+    for (const char* leaving : {"quit", "key escape; tap obj_pause_exit_text"}) {
+        SCOPED_TRACE(leaving);
+        Playtest().run(in_the_sky + leaving + "; continue; tap obj_exit_riddle; until room level_15_5; until control");
+    }
 }
 
 TEST(Sky, DadComesOnceAndOnlyAfterTheFourMemories) {

@@ -111,6 +111,19 @@ TEST(WaterSwitch, TheSavedBoardSteersTheSteamWithoutThePanelBeingOpened) {
     }
 }
 
+TEST(WaterSwitch, ThePanelStillWorksAfterAnotherScreenHasCoveredIt) {
+    for (const char* interruption : {"tap obj_diary; until exists obj_exit_diary; wait 60; key d",
+                                     "tap obj_pause_game; tap obj_pause_continue_text"}) {
+        SCOPED_TRACE(interruption);
+        Playtest test;
+        start_tunnels(test, {});
+        test.run(fmt::format("use obj_15_2_water_box; wait 5; {}; wait 60", interruption));
+        test.run("tap obj_15_2_water_switch_button_2; wait 2");
+        EXPECT_EQ(saved_board(test), "4506123");
+        test.run("tap obj_15_2_water_switch_exit; wait 5; use obj_15_2_water_box_switch");
+    }
+}
+
 TEST(Cistern, TheReturningWormDrivesHerBackBehindTheBarrier) {
     Playtest test;
     start_tunnels(test, board_keys("1230456"));

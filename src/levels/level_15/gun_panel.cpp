@@ -97,18 +97,18 @@ void scr_obj_15_4_panel_click(Game& game) {
     if (bare_handed(game)) open_close_up<obj_15_4_fpp_panel_controller>(game);
 }
 
-struct obj_15_4_panel : Hotspot {
+struct obj_15_4_panel : Scripted {
+    obj_15_4_panel() : Scripted(CursorKind::zoom, scr_obj_15_4_panel_click) {}
+
     void create() override {
-        Hotspot::create();
-        scr_item_cursor_to_use_set(CursorKind::zoom);
+        Scripted::create();
         scr_mobile_icon_offset_x_set(-15);
         scr_mobile_icon_offset_y_set(20);
     }
     void step() override {
-        Hotspot::step();
+        Scripted::step();
         set_collision(*this, !gun_panel_is_open(game()));
     }
-    void click() override { scr_obj_15_4_panel_click(game()); }
 };
 
 }  // namespace

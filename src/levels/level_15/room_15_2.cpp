@@ -164,12 +164,8 @@ struct obj_15_2_go_to_room_3_mask : Scripted {
     }
 };
 
-// These two do not mind what she holds.
-void climb_back_up(Game& game) { leave_for(game, "level_15_1"); }
-void leave_the_tunnels(Game& game) { leave_for(game, "level_15_3", Trip::through_loader); }
-
 void scr_obj_15_2_go_to_15_3_click(Game& game) {
-    if (bare_handed(game)) leave_the_tunnels(game);
+    if (bare_handed(game)) leave_for(game, "level_15_3", Trip::through_loader);
 }
 
 }  // namespace
@@ -192,8 +188,8 @@ void add_room_15_2(Catalog& catalog) {
         catalog.add_as<Object>(each.camera_point);
         catalog.add_as<Object>(each.cover);
     }
-    catalog.add_as<Scripted>("obj_go_to_15_1_v_2_mask", CursorKind::go_to, climb_back_up);
-    catalog.add_as<Scripted>("obj_go_to_15_3_mask", CursorKind::go_to, leave_the_tunnels);
+    catalog.add_as<OpenWay>("obj_go_to_15_1_v_2_mask", "level_15_1");
+    catalog.add_as<OpenWay>("obj_go_to_15_3_mask", "level_15_3", Trip::through_loader);
     catalog.add_as<Scripted>("obj_15_2_go_to_15_3", CursorKind::go_to, scr_obj_15_2_go_to_15_3_click);
 
     add_cistern(catalog);

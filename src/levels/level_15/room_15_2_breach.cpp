@@ -120,8 +120,9 @@ void run_hatch_damage(Object& controller) {
     Game& game = controller.game();
     switch (hatch_damage(game)) {
         case Damage::intact:
-            if (!game.saves.is_set("open_room_3_doors") && controller.scr_wait(110, "1"))
+            if (!game.saves.is_set("open_room_3_doors") && controller.scr_wait(110, "1")) {
                 strike(game, Damage::struck, 7);
+            }
             break;
         case Damage::struck:
             if (controller.scr_trigger_once("aveth_to_herself_after_doors_crashed_first_time")) {

@@ -79,7 +79,7 @@ struct ManholeLeaf : Object {
     }
 };
 
-/// The fan's hum.
+/// The fan's hum. A fan that stood still when she entered the room runs silently for that visit.
 struct obj_15_2_ac_sound : Object {
     static constexpr std::string_view hum = "snd_level_15_ac_sound";
 

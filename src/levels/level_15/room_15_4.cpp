@@ -50,19 +50,25 @@ bool scr_15_4_close_doors_check(Game& game) {
     return watched && watched->close;
 }
 
-/// Slides along one axis; the other coordinate is its own.
+/// Slides along one axis; a coordinate that is left out stays its own.
 struct Door : Object {
-    Door(double Vec2::*axis, double open_at, double closed_at, double speed)
-        : axis(axis), open_at(open_at), closed_at(closed_at), speed_var(speed) {}
+    struct Track {
+        std::optional<double> orginal_x_pos = {}, go_to_x_pos = {};  ///< open and closed
+        std::optional<double> orginal_y_pos = {}, go_to_y_pos = {};
+    };
 
-    double Vec2::*axis;
-    double open_at, closed_at, speed_var;
+    Door(Track track, double speed) : track(track), speed_var(speed) {}
 
-    void step() override { scr_15_4_doors_logic(); }
-    void scr_15_4_doors_logic() {
-        Vec2 target = position();
-        target.*axis = !both_eyes_covered(game()) && scr_15_4_close_doors_check(game()) ? closed_at : open_at;
-        scr_move_go_to_cords(*this, target, speed_var);
+    Track track;
+    double speed_var;
+
+    void step() override {
+        scr_15_4_doors_logic({track.orginal_x_pos.value_or(x), track.orginal_y_pos.value_or(y)},
+                             {track.go_to_x_pos.value_or(x), track.go_to_y_pos.value_or(y)});
+    }
+    void scr_15_4_doors_logic(Vec2 open, Vec2 closed) {
+        const bool shut = !both_eyes_covered(game()) && scr_15_4_close_doors_check(game());
+        scr_move_go_to_cords(*this, shut ? closed : open, speed_var);
     }
 };
 
@@ -87,6 +93,11 @@ struct obj_go_to_15_3_v_2_mask : OpenWay {
 struct obj_go_to_15_6_mask : GoToMask {
     obj_go_to_15_6_mask() : GoToMask("level_15_6", Trip::through_loader) {}
 
+    void create() override {
+        GoToMask::create();
+        scr_mobile_pos_globe_x_icon_set(50);
+        scr_mobile_pos_globe_y_icon_set(50);
+    }
     void step() override {
         GoToMask::step();
         set_usable(!gun_panel_is_open(game()));
@@ -133,9 +144,9 @@ struct obj_15_4_prints : Object {
 void add_room_15_4(Catalog& catalog) {
     catalog.add<obj_level_15_4_controller, obj_15_4_close_doors_mask, obj_15_4_prints>();
     catalog.add<obj_go_to_15_3_v_2_mask, obj_go_to_15_5_mask, obj_go_to_15_6_mask, obj_15_4_destroyed_passage>();
-    catalog.add_as<Door>("obj_15_4_door_top", &Vec2::y, -120.7, 151.94, 12);
-    catalog.add_as<Door>("obj_15_4_door_left", &Vec2::x, 380.56, 483.51, 6);
-    catalog.add_as<Door>("obj_15_4_door_right", &Vec2::x, 845.61, 738.4, 6);
+    catalog.add_as<Door>("obj_15_4_door_top", Door::Track{.orginal_y_pos = -120.7, .go_to_y_pos = 151.94}, 12);
+    catalog.add_as<Door>("obj_15_4_door_left", Door::Track{.orginal_x_pos = 380.56, .go_to_x_pos = 483.51}, 6);
+    catalog.add_as<Door>("obj_15_4_door_right", Door::Track{.orginal_x_pos = 845.61, .go_to_x_pos = 738.4}, 6);
     catalog.add_as<EyeLight>("obj_15_4_led_left", LevelKey("left_eye_is_covered"));
     catalog.add_as<EyeLight>("obj_15_4_led_right", LevelKey("right_eye_is_covered"));
     add_gun(catalog);

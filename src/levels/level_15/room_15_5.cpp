@@ -127,13 +127,13 @@ void scr_obj_15_5_telescope_click(Game& game) {
     if (bare_handed(game)) open_close_up<obj_15_5_telescope_controller>(game);
 }
 
-struct obj_15_5_telescope : Hotspot {
+struct obj_15_5_telescope : Scripted {
+    obj_15_5_telescope() : Scripted(CursorKind::zoom, scr_obj_15_5_telescope_click) {}
+
     void create() override {
-        Hotspot::create();
-        scr_item_cursor_to_use_set(CursorKind::zoom);
+        Scripted::create();
         scr_item_set_interact_distance(long_reach);
     }
-    void click() override { scr_obj_15_5_telescope_click(game()); }
 };
 
 struct obj_15_5_sky_map_mask : PickUp {

@@ -108,10 +108,12 @@ void scr_15_5_1_create_nebulas_and_stars(Game& game, int scene) {
     constexpr double star_factors[] = {5, 3, 8, 2};
 
     game.log("Nebula pos index is: {}", scene);
-    for (std::size_t i = 0; i < nebulas.size(); ++i)
+    for (std::size_t i = 0; i < nebulas.size(); ++i) {
         scatters[i].place(add_piece(game, nebulas[i], {}, "Nebulas"), scene);
-    for (std::size_t i = 0; i < stars.size(); ++i)
+    }
+    for (std::size_t i = 0; i < stars.size(); ++i) {
         scr_15_5_1_create_random_star(game, scene, stars[i], star_factors[i]);
+    }
     show_deep_sky(game, true);
 }
 

@@ -38,22 +38,6 @@ inline bool ready_to_cross(const Game& game) {
     return saves.is_set("egg_placed_in_vent") && saves.is_set("vent_switch_on") && saves.is_set("manhole_is_open");
 }
 
-/// A hotspot of one kind that runs one click script.
-struct Scripted : Hotspot {
-    using Script = void (*)(Game&);
-
-    Scripted(CursorKind kind, Script script) : kind(kind), script(script) {}
-
-    CursorKind kind;
-    Script script;
-
-    void create() override {
-        Hotspot::create();
-        scr_item_cursor_to_use_set(kind);
-    }
-    void click() override { script(game()); }
-};
-
 /// One of the two leaves of a hatch. It stands `travel` from its place while its key is set.
 struct HatchLeaf : Object {
     static constexpr double up = -75, down = 75;

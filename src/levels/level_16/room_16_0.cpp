@@ -64,16 +64,6 @@ struct obj_16_0_quelm : Hotspot {
     void click() override { scr_obj_16_0_quelm_click(game()); }
 };
 
-/// Nobody up here minds what she is holding.
-struct OpenWay : GoToMask {
-    using GoToMask::GoToMask;
-
-    void click() override {
-        leaving();
-        leave_for(game(), room, trip);
-    }
-};
-
 struct obj_16_0_first_floor_mask : OpenWay {
     obj_16_0_first_floor_mask() : OpenWay("level_16_0") {}
 
