@@ -17,7 +17,9 @@ struct obj_level_14_3_controller : obj_room_controller_parent {
     void take_form() {
         saves().is_set("padge_burned") ? scr_14_change_aveth_to_walking(game())
                                        : scr_14_change_aveth_to_wheelchair(game());
-        if (!came_from(game(), "level_14_4") && !saves().is_set("worm_cutscene_done")) return;
+        // A game that is continued with the eye just taken starts her below, where the worm is still to be met.
+        const bool from_the_attic = came_from(game(), "level_14_4") && !saves().is_set("eye_taken");
+        if (!from_the_attic && !saves().is_set("worm_cutscene_done")) return;
         place_aveth(game(), top_of_the_stairs);
         scr_player_look_left(game());
     }
