@@ -59,7 +59,11 @@ void PageContent::step() {
 
 void BookPage::create() {
     BookItem::create();
+    set_sprite("spr_diary_page");
     scr_image_index_set_still(*this, 0);
+    // The left page is the right one, mirrored in the spine.
+    xscale = way;
+    x = book_point(game(), {960, 0}).x;
 }
 
 void BookPage::step() {

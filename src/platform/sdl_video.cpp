@@ -1,6 +1,7 @@
 #include "platform/sdl_video.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -24,6 +25,11 @@ Image image_of(sdl::Surface surface) {
 
 /// OpenGL that is emulated on the processor is ten times slower than drawing there directly.
 bool has_graphics_card() {
+#ifdef __linux__
+    // With no device to be had, do not even ask: the emulator would stay in memory, all sixty megabytes of it.
+    const auto present = [](const char* device) { return access(device, F_OK) == 0; };
+    if (std::ranges::none_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}, present)) return false;
+#endif
     const sdl::Owned<SDL_Window, SDL_DestroyWindow> probe(
         SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
     if (!probe) return false;

@@ -110,6 +110,8 @@ Painter::LoadedTile& Painter::load(const Tile& tile) {
     if (!loaded.texture) {
         const Image image = video_.load_image(tile.file);
         loaded.texture = video_.make_texture(image);
+        loaded.fit = Transform::place(tile.box.corner(),
+                                      {tile.box.width() / image.size.width, tile.box.height() / image.size.height});
         if (image.pixels.size() == 1) loaded.only_pixel = image.pixels[0];
     }
     return loaded;
@@ -133,8 +135,7 @@ void Painter::draw(const mark::Picture& picture, const Stroke& stroke) {
         if (picture.silhouette && !loaded.silhouette) {
             loaded.silhouette = video_.make_texture(whitened(pixels_of(tile)));
         }
-        video_.draw(picture.silhouette ? *loaded.silhouette : *loaded.texture,
-                    stroke.place * Transform::move(tile.box.corner()), stroke.paint);
+        video_.draw(picture.silhouette ? *loaded.silhouette : *loaded.texture, stroke.place * loaded.fit, stroke.paint);
     }
 }
 
@@ -146,7 +147,7 @@ void Painter::draw(const mark::Dissolving& dissolving, const Stroke& stroke) {
         if (!stroke.place.bounds_of(tile.box).overlaps(stroke.visible)) continue;
         // Read while the picture is still whole, so that the effect does not begin with a stutter.
         const Image& pixels = pixels_of(tile);
-        const Transform place = stroke.place * Transform::move(tile.box.corner());
+        const Transform place = stroke.place * load(tile).fit;
         if (above(dissolve.amount, 0)) {
             video_.draw(*video_.make_texture(dissolved(pixels, noise, tile.box.corner(), dissolve)), place,
                         stroke.paint);

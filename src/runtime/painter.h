@@ -32,6 +32,7 @@ private:
     };
     struct LoadedTile {
         std::unique_ptr<Texture> texture;
+        Transform fit;                    ///< from its pixels to its box, which is larger where it was baked coarsely
         std::optional<Pixel> only_pixel;  ///< a tile of one pixel is a fill
         std::unique_ptr<Texture> silhouette;
         std::optional<Image> image;

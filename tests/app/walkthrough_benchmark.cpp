@@ -3,7 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "core/room_flow.h"
@@ -13,12 +13,17 @@
 namespace ambrelo {
 namespace {
 
-using Time = std::chrono::steady_clock;
+/// This thread's own time, so that a busy machine does not count.
+struct Time {
+    static double now() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    }
+};
 using Timings = std::vector<double>;
 
-double milliseconds_since(Time::time_point then) {
-    return std::chrono::duration<double, std::milli>(Time::now() - then).count();
-}
+double milliseconds_since(double then) { return Time::now() - then; }
 
 double median(Timings timings) {
     std::ranges::sort(timings);

@@ -59,14 +59,16 @@ std::string PictureFile::fingerprint() const {
 
 BakedPicture bake_picture(const PictureFile& file) {
     const Source source = parse_source(file.svg);
-    const auto placed = [&](const Area& area) { return area.box().moved(source.box.corner()); };
+    const auto placed = [&](const Area& area) {
+        return Transform::place(source.box.corner(), Vec2{1, 1} / source.detail).bounds_of(area.box());
+    };
     const json empty_frame = {{"name", ""}, {"tiles", json::array()}};
 
     BakedPicture baked;
     std::optional<Box> solid;
     std::vector<json> drawings;
     for (const auto& [name, svg] : source.drawings) {
-        const Image image = render(svg, source.box.size());
+        const Image image = render(svg, source.box.size() * source.detail);
         json frame = empty_frame;
         frame["name"] = name;
         for (const Area& tile : tiles(image)) {

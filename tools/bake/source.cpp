@@ -177,6 +177,8 @@ Source parse_source(const std::string& svg) {
     check_elements(root);
 
     Source source{.box = read_box(root), .fps = root.attribute("data-fps").as_double(30)};
+    source.detail = root.attribute("data-detail").as_double(1);
+    if (source.detail < 0.1 || source.detail > 1) throw Fatal("data-detail must lie between 0.1 and 1");
     take_mask(root, source);
     read_frames(root, source);
     return source;

@@ -22,6 +22,7 @@ struct Source {
 
     Box box;
     double fps = 30;
+    double detail = 1;  ///< pixels baked for each unit
     Mask mask = Mask::bounds;
     std::vector<Polygon> mask_shapes;
     std::vector<Drawing> drawings;
