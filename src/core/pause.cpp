@@ -155,11 +155,10 @@ void PauseOwner::scr_ps_surface_create() {
 // The sharp picture gives way to the blurred one as the effect ramps in, and the tint comes with it.
 SurfaceRef PauseOwner::compose(Canvas& canvas) {
     canvas.begin_surface(Box::at({}, pauseBG->size().extent()), black);
-    canvas.surface(pauseBG, canvas.view());
-    if (const double strength = pauseEffectAmount * blur_amount; blur_isEnabled && blurBG && strength > 0) {
-        smear(canvas, pauseBG, 2, pauseEffectAmount);
-        canvas.surface(blurBG, canvas.view(), {.alpha = std::min(1.0, 3 * strength)});
-    }
+    const double cover = blur_isEnabled && blurBG ? std::min(1.0, 3 * pauseEffectAmount * blur_amount) : 0;
+    if (cover < 1) canvas.surface(pauseBG, canvas.view());
+    if (cover > 0 && cover < 1) smear(canvas, pauseBG, 2, pauseEffectAmount);
+    if (cover > 0) canvas.surface(blurBG, canvas.view(), {.alpha = cover});
     return canvas.end_surface();
 }
 

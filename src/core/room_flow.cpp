@@ -1,5 +1,6 @@
 #include "core/room_flow.h"
 
+#include "core/loader_configuration.h"
 #include "core/overlays.h"
 #include "core/sound.h"
 #include "core/switches.h"
@@ -21,6 +22,9 @@ void record_change(Game& game, std::string_view from, std::string_view to) {
 void scr_go_to_room(Game& game, std::string_view from, std::string_view to) {
     if (!game.go_to_room(to)) return;
     record_change(game, from, to);
+    // A short cut past the loader must not leave two parts of a level in memory.
+    const LoaderConfiguration* left = loader_configuration_for(game.room_name());
+    if (left && left != loader_configuration_for(to)) game.screen.release_textures();
     game.log("Script: go from room {} to room {}", from, to);
 }
 

@@ -77,6 +77,7 @@ TEST(WholeGame, ItEarnsEachAchievementOfThisEpisodeOnceOnEitherService) {
 TEST(WholeGame, EveryCaptionAndLineFitsItsPlace) {
     constexpr std::size_t caption_lines = 2;
     constexpr double tallest_bubble = 115;
+    constexpr std::array spoken = {"l_", "bt_", "random_", "aveth_", "orvo_", "watchmaker_", "click_"};
     Playtest test;
     test.run("start level_13_1");
     Game& game = test.game();
@@ -88,7 +89,7 @@ TEST(WholeGame, EveryCaptionAndLineFitsItsPlace) {
                 const std::vector<TextLine> lines = game.typesetter.lines(text, caption_style);
                 EXPECT_LE(lines.size(), caption_lines);
                 EXPECT_TRUE(lines.size() < 2 || text[lines[0].text.size()] == ' ') << "a word is cut in two";
-            } else if (key.starts_with("l_") || key.starts_with("bt_") || key.starts_with("random_")) {
+            } else if (std::ranges::any_of(spoken, [&](const char* prefix) { return key.starts_with(prefix); })) {
                 EXPECT_LE(scr_text_small(game, text)->box().height(), tallest_bubble);
             }
         }
