@@ -154,11 +154,13 @@ void PauseOwner::scr_ps_surface_create() {
 
 // The sharp picture gives way to the blurred one as the effect ramps in, and the tint comes with it.
 SurfaceRef PauseOwner::compose(Canvas& canvas) {
+    const double cover = blur_isEnabled && blurBG ? 3 * pauseEffectAmount * blur_amount : 0;
+    if (cover <= 0) return pauseBG;
+    if (cover >= 1) return blurBG;
     canvas.begin_surface(Box::at({}, pauseBG->size().extent()), black);
-    const double cover = blur_isEnabled && blurBG ? std::min(1.0, 3 * pauseEffectAmount * blur_amount) : 0;
-    if (cover < 1) canvas.surface(pauseBG, canvas.view());
-    if (cover > 0 && cover < 1) smear(canvas, pauseBG, 2, pauseEffectAmount);
-    if (cover > 0) canvas.surface(blurBG, canvas.view(), {.alpha = cover});
+    canvas.surface(pauseBG, canvas.view());
+    smear(canvas, pauseBG, 2, pauseEffectAmount);
+    canvas.surface(blurBG, canvas.view(), {.alpha = cover});
     return canvas.end_surface();
 }
 

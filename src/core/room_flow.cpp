@@ -4,6 +4,7 @@
 #include "core/overlays.h"
 #include "core/sound.h"
 #include "core/switches.h"
+#include "runtime/assets.h"
 
 namespace ambrelo {
 namespace {
@@ -17,14 +18,22 @@ void record_change(Game& game, std::string_view from, std::string_view to) {
     if (saves.get_previous_level_index() != saves.get_current_level_index()) saves.loadgame();
 }
 
+/// A short cut past the loader must not leave two parts of a level in memory.
+void swap_pictures(Game& game, std::string_view to) {
+    const LoaderConfiguration* left = loader_configuration_for(game.room_name());
+    const LoaderConfiguration* entered = loader_configuration_for(to);
+    if (!left || left == entered) return;
+    game.screen.release_textures();
+    if (!entered) return;
+    for (const std::string_view area : entered->areas) game.screen.read_ahead(game.assets.pictures_in(area));
+}
+
 }  // namespace
 
 void scr_go_to_room(Game& game, std::string_view from, std::string_view to) {
     if (!game.go_to_room(to)) return;
     record_change(game, from, to);
-    // A short cut past the loader must not leave two parts of a level in memory.
-    const LoaderConfiguration* left = loader_configuration_for(game.room_name());
-    if (left && left != loader_configuration_for(to)) game.screen.release_textures();
+    swap_pictures(game, to);
     game.log("Script: go from room {} to room {}", from, to);
 }
 

@@ -5,6 +5,7 @@
 #include "front_end/menu_music.h"
 #include "front_end/menu_room.h"
 #include "front_end/screens.h"
+#include "runtime/assets.h"
 
 namespace ambrelo {
 
@@ -18,7 +19,10 @@ struct obj_splash_logo : Object {
     void create() override {
         alpha = 0;
         fade.set(10);
-        after(1, [this] { preload_menu_sounds(game()); });
+        after(1, [this] {
+            preload_menu_sounds(game());
+            game().screen.read_ahead(game().assets.pictures_in("menu"));
+        });
     }
 
     void brighten() {

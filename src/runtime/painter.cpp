@@ -52,9 +52,9 @@ Texture& Painter::paint(const Surface& surface) {
     return *surface.texture;
 }
 
-void Painter::preload(const Frame& frame) {
+void Painter::preload(const Tile& tile) {
     forget_lost_textures();
-    for (const Tile& tile : frame.tiles) load(tile);
+    load(tile);
 }
 
 void Painter::release_textures() {

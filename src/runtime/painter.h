@@ -19,7 +19,7 @@ public:
     /// The texture stays with the surface.
     Texture& paint(const Surface& surface);
 
-    void preload(const Frame& frame);
+    void preload(const Tile& tile);
     /// Every picture is loaded again when it is next drawn.
     void release_textures();
     /// A frame's tiles joined into one image, and where the frame's origin lies in it.

@@ -1,6 +1,11 @@
 #include "runtime/screen.h"
 
 namespace ambrelo {
+namespace {
+
+constexpr int tiles_read_ahead_per_frame = 2;
+
+}  // namespace
 
 void Screen::set_frame(SurfaceRef room, SurfaceRef gui) {
     room_ = std::move(room);
@@ -9,12 +14,27 @@ void Screen::set_frame(SurfaceRef room, SurfaceRef gui) {
 
 void Screen::release_textures() {
     to_preload_.clear();
+    to_read_ahead_.clear();
     painter_.release_textures();
 }
 
+void Screen::read_ahead(std::span<const Sprite* const> pictures) {
+    for (const Sprite* picture : pictures) {
+        for (const Frame& frame : picture->frames) {
+            for (const Tile& tile : frame.tiles) to_read_ahead_.push_back(&tile);
+        }
+    }
+}
+
 void Screen::load_preloads() {
-    for (const Frame* frame : to_preload_) painter_.preload(*frame);
+    for (const Frame* frame : to_preload_) {
+        for (const Tile& tile : frame->tiles) painter_.preload(tile);
+    }
     to_preload_.clear();
+    for (int i = 0; i < tiles_read_ahead_per_frame && !to_read_ahead_.empty(); ++i) {
+        painter_.preload(*to_read_ahead_.front());
+        to_read_ahead_.pop_front();
+    }
 }
 
 void Screen::present() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <span>
+
 #include <string>
 #include <vector>
 
@@ -30,6 +33,8 @@ public:
 
     /// Asks for a picture to be in memory before it is drawn.
     void preload(const Frame& frame) { to_preload_.push_back(&frame); }
+    /// Has pictures loaded a little every frame, while the game goes on.
+    void read_ahead(std::span<const Sprite* const> pictures);
     /// Reads them. A game without a window has no need to.
     void load_preloads();
     void release_textures();
@@ -47,6 +52,7 @@ private:
     Painter painter_;
     SurfaceRef room_ = std::make_shared<Surface>(), gui_ = room_;
     std::vector<const Frame*> to_preload_;
+    std::deque<const Tile*> to_read_ahead_;
     const Frame* cursor_ = nullptr;
     std::optional<const Frame*> shown_cursor_;
 };
