@@ -20,7 +20,7 @@ void smear(Canvas& canvas, const SurfaceRef& picture, double reach, double stren
 }
 
 SurfaceRef resized(Canvas& canvas, const SurfaceRef& picture, Vec2 size, double smear_reach = 0) {
-    canvas.begin_surface(Box::at({}, size), black);
+    canvas.begin_surface(Box::at({}, {std::ceil(size.x), std::ceil(size.y)}), black);
     canvas.surface(picture, canvas.view());
     if (smear_reach > 0) smear(canvas, picture, smear_reach, 1);
     return canvas.end_surface();
