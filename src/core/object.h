@@ -46,7 +46,7 @@ private:
     std::optional<LevelKey> savefile_state_var;
     std::map<std::string, double, std::less<>> scr_wait_ds_map;
     std::optional<std::string> scr_wait_last_state;
-    std::optional<double> scr_wait_time_to_wait;
+    std::optional<double> scr_wait_time_to_wait;  ///< has a value once started: scr_wait_started
     std::set<std::string, std::less<>> scr_trigger_once_ds_map;
     std::map<std::string, double, std::less<>> memos_;
 };

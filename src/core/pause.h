@@ -69,9 +69,10 @@ private:
     std::string pause_sound, resume_sound;
     Shader pause_shader;
     std::function<void()> pause_shader_settings;
-    Vec2 pauseBG_scale{1, 1};
+    Vec2 pauseBG_scale{1, 1};  ///< pauseBG_xscale, pauseBG_yscale
     std::vector<Target> dont_stop_objects;
 
+    /// The owner that was paused before this one, if any: isPausedAlready is whether there is one.
     Handle<obj_pause_obj_parent> isPausedAlreadyId;
     SurfaceRef pauseBG, blurBG, pauseSurf;
     double pauseEffectAmount = 0;

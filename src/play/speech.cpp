@@ -46,6 +46,7 @@ void obj_text::global_left_pressed() {
 
 Box obj_text::box() const {
     const BoxLayout& layout = layout_of(dialog_type);
+    // The text's size (text_width, text_height) and the padding on both sides make box_width and box_height.
     const Vec2 size = game().typesetter.measure(text, layout.style()) + Vec2{2, 2} * layout.white_box_padding;
     return Box::at({dialog_type == Type::left ? x - size.x : x, y - size.y}, size);
 }

@@ -76,6 +76,7 @@ struct obj_14_2_plank_controller : Object {
     }
 };
 
+/// Its click, scr_obj_14_2_stairs_mask_click, is the remark's.
 struct obj_14_2_stairs_mask : Remark {
     obj_14_2_stairs_mask() : Remark(only_real_in_the_light) {}
 

@@ -108,6 +108,7 @@ struct obj_level_15_6_1_controller : obj_room_controller_parent {
 void add_room_15_6(Catalog& catalog) {
     catalog.add<obj_level_15_6_controller, obj_15_6_worm, obj_15_6_jump_off_mask, obj_15_6_oneiromancer,
                 obj_level_15_6_1_controller>();
+    // Its click, scr_obj_go_to_15_4_v1_mask_click, is the mask's.
     catalog.add_as<GoToMask>("obj_go_to_15_4_v1_mask", "level_15_4", Trip::through_loader);
     catalog.add_as<Object>("obj_15_6_spaceship");
     add_rotating_eye(catalog, "obj_15_6_eye_1", {-2, -11.5}, 1, 90);
