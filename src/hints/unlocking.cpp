@@ -96,6 +96,7 @@ void obj_unlock_hint_yes::answer(obj_hint_parent_v2& hint) {
     hint.purchase();
     saves().scr_savefile_global_set("next_hint_timer",
                                     flags().g_development_mode ? hint_wait_in_development : hint_wait);
+    for (auto* other : game().all<obj_hint_parent_v2>()) other->offer_widget_if_now_buyable();
 }
 
 void obj_hint_timer_calculator::step() {

@@ -74,6 +74,33 @@ TEST(Diary, TheCoinAndItsAnswersActOnceEach) {
     test.run("wait 6; tap obj_unlock_hint_yes; tap obj_unlock_hint_yes; expect global erasers_count 2");
 }
 
+TEST(Diary, ASecondPartIsOfferedAsSoonAsItsFirstIsBought) {
+    const struct {
+        const char* given;
+        bool countdown;
+    } cases[] = {
+        {"given global next_hint_timer 0", true},
+        {"given setting ads_removed 0; given global erasers_count 2", false},
+    };
+    for (const auto& [given, countdown] : cases) {
+        SCOPED_TRACE(given);
+        Playtest test;
+        test.run(fmt::format("{}; start level_15_4; {}", given, open_diary));
+        const Instance* second_part = test.game().first("obj_level_15_hint_steam_riddle_part_2");
+        ASSERT_TRUE(second_part);
+        const auto offered = [&]() -> const UnlockWidget* {
+            for (const auto* widget : test.game().all<UnlockWidget>()) {
+                if (widget->position() == second_part->position() && !widget->answered) return widget;
+            }
+            return nullptr;
+        };
+        EXPECT_FALSE(offered());
+        test.run("tap obj_unlock_hint_coin; wait 6; tap obj_unlock_hint_yes; wait 1");
+        ASSERT_TRUE(offered());
+        EXPECT_EQ(dynamic_cast<const obj_hint_available_timer*>(offered()) != nullptr, countdown);
+    }
+}
+
 TEST(Diary, PagesTurnOneAtATimeAndStopAtTheLast) {
     Playtest test;
     test.run(fmt::format("start level_13_1; {}; tap 1000 590; tap 1000 590; expect global current_diary_page 2",
