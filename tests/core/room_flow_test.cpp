@@ -30,6 +30,17 @@ TEST(RoomFlow, ANameThatIsNoRoomChangesNothing) {
     }
 }
 
+TEST(RoomFlow, TheAdvertAndTheFirstEpisodesEndAreReached) {
+    Playtest test(with_yard());
+    test.run("start level_13_yard");
+    scr_go_to_room_with_ad(test.game(), "level_13_yard", "level_13_yard");
+    test.run("until room ads_room; expect global current_level level_13_yard");
+    EXPECT_TRUE(test.log.has("Script: go from room level_13_yard to room ad room"));
+    scr_go_to_ea_end_screen(test.game());
+    test.run("until room end_of_ea; expect global previous_level level_7_1; expect global current_level end_of_ea");
+    EXPECT_EQ(test.game().sounds.sound_count(), 0);
+}
+
 TEST(RoomFlow, ARoomStartsOutsideAnyCloseUpAndWithoutOldEffects) {
     Playtest test(with_yard());
     test.run("given item 164; start level_13_yard; open 164; wait 2");
