@@ -22,6 +22,7 @@ struct Hint {
     std::string_view object;  ///< its picture is named after it
     GlobalKey bought;
     std::array<std::string_view, 3> done;  ///< level keys that must all be 1
+    std::string_view unlocks_when_true;    ///< one of them that unlocks it when it merely reads true
     Rule rule = Rule::in_turn;
     std::string_view widget_waits_for;  ///< a key beyond those of the earlier steps
     std::string_view shown_once;        ///< a key without which its page stays blank

@@ -103,7 +103,10 @@ constexpr Hint level_3[] = {
 };
 
 constexpr Hint level_4[] = {
-    {.object = "obj_level_4_hint_rose", .bought = "level_4_hint_rose_bought", .done = {"flower_added", "candle_added"}},
+    {.object = "obj_level_4_hint_rose",
+     .bought = "level_4_hint_rose_bought",
+     .done = {"flower_added", "candle_added"},
+     .unlocks_when_true = "candle_added"},
     {.object = "obj_level_4_hint_mirror",
      .bought = "level_4_hint_mirror_bought",
      .done = {"mirror_fixed"},

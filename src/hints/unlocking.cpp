@@ -28,7 +28,8 @@ bool has_diary(const Game& game) {
 }
 
 void UnlockWidget::step() {
-    if (!answered) return PageContent::step();
+    // A page that turns takes an answered question away at the book's own pace.
+    if (!answered || a_page_is_turning(game())) return PageContent::step();
     active = false;
     if (scr_image_alpha_out(*this, answered_fade)) destroy();
 }
@@ -49,7 +50,7 @@ void obj_hint_available_timer::draw(Canvas& canvas) {
     const auto seconds = static_cast<int>(std::clamp(next_hint_timer(game()), 0.0, 1e6));
     draw_self(canvas);
     write(canvas, fmt::format("{:02}", seconds / 60), {-40, -50}, 1);
-    write(canvas, ":", {0, -54}, 1);
+    write(canvas, ":", {0, -63}, 1);
     write(canvas, fmt::format("{:02}", seconds % 60), {40, -50}, 1);
 }
 
