@@ -86,6 +86,11 @@ struct obj_15_6_oneiromancer : Hotspot {
         Hotspot::create();
         if (!saves().is_set("worm_defeated")) return destroy();
         scr_item_cursor_to_use_set(CursorKind::talk);
+        // He only ever idles here, but he is ready to walk up and bow.
+        for (const auto& [from, to] : {std::pair{"walk_forward", "idle"}, {"idle", "bow"}, {"bow", "idle"},
+                                        {"bow", "walk_backwards"}, {"walk_backwards", "bow"}}) {
+            set_mix(from, to, 0.3);
+        }
         scr_skeleton_play(*this, "idle");
         scr_mobile_icon_offset_x_set(10);
         scr_mobile_icon_offset_y_set(-170);
