@@ -50,7 +50,8 @@ void obj_hint_available_timer::draw(Canvas& canvas) {
     const auto seconds = static_cast<int>(std::clamp(next_hint_timer(game()), 0.0, 1e6));
     draw_self(canvas);
     write(canvas, fmt::format("{:02}", seconds / 60), {-40, -50}, 1);
-    write(canvas, ":", {0, -63}, 1);
+    // Set for the menu typeface, whose figures sit low: higher, the colon would stand above them.
+    write(canvas, ":", {0, -54}, 1);
     write(canvas, fmt::format("{:02}", seconds % 60), {40, -50}, 1);
 }
 

@@ -143,7 +143,8 @@ TEST(Diary, TheCountdownShowsMinutesAndSecondsWithTheColonRaised) {
         ASSERT_LT(colon + 1, texts.end());
         EXPECT_EQ(colon[-1].first, minutes);
         EXPECT_EQ(colon[1].first, seconds);
-        EXPECT_DOUBLE_EQ(colon[-1].second.y - colon->second.y, 13);
+        // Raised a little, so that it stands between our typeface's old-style figures.
+        EXPECT_DOUBLE_EQ(colon[-1].second.y - colon->second.y, 4);
         EXPECT_DOUBLE_EQ(colon[1].second.y, colon[-1].second.y);
     }
 }
