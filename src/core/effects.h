@@ -19,6 +19,7 @@ struct light_point : Object {
     void draw(Canvas& canvas) override;
 };
 
+/// A light where `self` stands, which `self` keeps in `inst_light`.
 light_point& scr_light_create(Object& self, std::string_view sprite, Color color, double scale, double quality);
 
 /// The settings to hand to `scr_shader_dissolve_play`. The dissolve is a function of each pixel, not a shader, so

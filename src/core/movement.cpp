@@ -7,6 +7,11 @@ namespace {
 
 double stepped_toward(double value, double target, double step) { return value + sign(target - value) * step; }
 
+constexpr double usual_turn = 4;
+
+/// A step of 0 would never arrive, so it stands for the usual one.
+double turn_step(double step) { return step == 0 ? usual_turn : step; }
+
 enum class Edge { start, end };
 
 /// The speed of the test's previous call is kept under its own name, so that the four tests do not disturb each other.
@@ -62,13 +67,13 @@ bool scr_move_go_to_cords(Instance& self, Vec2 point, double speed) {
 
 bool scr_move_rotate_to_angle_clockwise(Instance& self, double angle, double step) {
     if (at_least(self.angle, angle)) return true;
-    self.angle += step;
+    self.angle += turn_step(step);
     return false;
 }
 
 bool scr_move_rotate_to_angle_counter_clockwise(Instance& self, double angle, double step) {
     if (at_most(self.angle, angle)) return true;
-    self.angle -= step;
+    self.angle -= turn_step(step);
     return false;
 }
 

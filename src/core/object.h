@@ -9,6 +9,8 @@
 
 namespace ambrelo {
 
+struct light_point;
+
 /// An instance that knows the game. Step handlers are mostly a switch on `state` that waits and acts once, so the
 /// means for that live here.
 class Object : public Instance {
@@ -41,6 +43,9 @@ public:
 
     /// A number that a helper keeps in its caller between calls; it begins as `first`.
     double& memo(std::string_view name, double first = 0);
+
+    /// The light that `scr_light_create` made last at this instance.
+    Handle<light_point> inst_light;
 
 private:
     std::optional<LevelKey> savefile_state_var;

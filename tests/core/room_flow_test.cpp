@@ -5,6 +5,7 @@
 #include "core/assembly.h"
 #include "core/camera.h"
 #include "core/display.h"
+#include "core/pause.h"
 #include "core/switches.h"
 #include "playtest/playtest.h"
 #include "support/yard.h"
@@ -124,10 +125,19 @@ TEST(Pause, FreezesTheRoomBehindItsBlurredPicture) {
     };
     test.run("start level_13_yard");
     EXPECT_GT(sharpest_edge(), 150);
-    test.run("tap 1300 500; key y; wait 200; expect no exists obj_player_parent");
-    EXPECT_THAT(sharpest_edge(), testing::AllOf(testing::Gt(3), testing::Lt(50)));
-    test.run("key y; expect exists obj_mouse_click");
-    EXPECT_GT(sharpest_edge(), 150);
+    auto& owner = *test.game().first<PauseOwner>("obj_yard_pause");
+    const struct {
+        double strength;
+        int softest, sharpest;
+    } cases[] = {{0, 150, 256}, {0.5, 45, 80}, {1, 15, 50}};
+    for (const auto& [strength, softest, sharpest] : cases) {
+        SCOPED_TRACE(strength);
+        owner.pause_set_blur_amount(strength);
+        test.run("tap 1300 500; key y; wait 200; expect no exists obj_player_parent");
+        EXPECT_THAT(sharpest_edge(), testing::AllOf(testing::Gt(softest), testing::Lt(sharpest)));
+        test.run("key y; expect exists obj_mouse_click");
+        EXPECT_GT(sharpest_edge(), 150);
+    }
 }
 
 }  // namespace

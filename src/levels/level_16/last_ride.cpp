@@ -39,7 +39,10 @@ void sit_down(obj_player_normal& body) {
 
 void drive(obj_player_normal& body) {
     scr_skeleton_play(body, "wheelchair_move");
+    const double angle = body.wheel_settings.angle;
     body.roll_wheels();
+    body.game().log("{}", angle);
+    body.game().log("{}", body.wheel_settings.angle);
     scr_sound_play(body.game(), "snd_wheelchair");
     scr_move_hspeed_acc(body, body.player_speed, 1);
 }
