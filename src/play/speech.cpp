@@ -17,7 +17,7 @@ struct BoxLayout {
 
 constexpr BoxLayout bubble{fnt_default, 14, 400, 13};
 constexpr BoxLayout riddle_box{fnt_default_large, 26, 890, 24};
-constexpr Vec2 corner_radii{30, 10};
+constexpr Vec2 corner_radii{60, 20};
 constexpr Vec2 riddle_box_corner{177, 708};
 constexpr double beside_her = 55;
 constexpr double room_for_a_bubble = 520;

@@ -37,5 +37,13 @@ TEST(GodScene, AGameContinuedAfterTheTouchFindsTheArmWhereItRested) {
         "expect field obj_16_10_boss_arm x 3662; expect field obj_16_10_boss_arm y 801");
 }
 
+// Each frame of the drive the log has the wheels' angle before and after the turn, which grows by half the speed.
+TEST(GodScene, TheChairLogsEachTurnOfItsWheels) {
+    Playtest test;
+    test.run(std::string(to_the_wheelchair) + "; until exists obj_conversation_controller");
+    const std::vector<std::string> first_turns = {"0", "-0.5", "-0.5", "-1.5", "-1.5", "-3", "-3", "-5"};
+    EXPECT_FALSE(std::ranges::search(test.log.lines, first_turns).empty());
+}
+
 }  // namespace
 }  // namespace ambrelo
