@@ -1,6 +1,7 @@
 #include "hints/unlocking.h"
 
 #include "core/animation.h"
+#include "core/display.h"
 #include "play/inventory.h"
 #include "play/walk_controllers.h"
 
@@ -112,9 +113,11 @@ void obj_eraser::step() {
     scr_image_index_set_still(*this, std::clamp(erasers_count(game()), 0, image_count() - 1));
     const auto* bar = game().first<obj_inventory>();
     if (!bar) return;
-    const Box& view = game().screen.view;
-    set_scale(view.width() / 1920);
-    move_to(view.corner() + Vec2{1700, 95} * xscale + Vec2{0, bar->inventory_current_y_position});
+    // Its place is drawn for a view 1920 wide. Shrunk to the bar's 1366 it stands left of the diary, and it rides
+    // the bar as the diary does, so that on wide displays too it hangs from the bar and not past its end.
+    constexpr double to_bar = 1366.0 / 1920;
+    move_to(gui_to_room(game(), bar->ride(Vec2{1700, 95} * to_bar)));
+    set_scale(gui_zoom(game()) * to_bar);
 }
 
 void obj_eraser::right_pressed() { game().destroy(any<obj_mouse_click_parent>); }

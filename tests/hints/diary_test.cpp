@@ -5,6 +5,8 @@
 #include "hints/book.h"
 #include "hints/chains.h"
 #include "hints/unlocking.h"
+#include "play/hud.h"
+#include "play/inventory.h"
 #include "playtest/playtest.h"
 
 namespace ambrelo {
@@ -223,6 +225,31 @@ TEST(Diary, LiesOverACloseUpAndInAZoomedRoom) {
     EXPECT_EQ(test.game().screen.view.width(), design_size.width);
     test.run(close_diary);
     EXPECT_EQ(test.game().screen.view.width(), zoomed);
+}
+
+// It hangs from the bar beside the diary's pennant on every display; on 16:9 and 4:3 as drawn for a 1920 view.
+TEST(Eraser, HangsOnTheBarBesideTheDiary) {
+    const struct {
+        Size display;
+        bool as_drawn;
+    } cases[] = {{{1920, 1080}, true}, {{1024, 768}, true}, {{2560, 1080}, false}, {{1280, 1024}, false}};
+    for (const auto& [display, as_drawn] : cases) {
+        SCOPED_TRACE(display.width);
+        Playtest test({.display = display});
+        test.run("given global erasers_count 1; start level_13_1; until control; tap 600 20; wait 20");
+        Game& game = test.game();
+        const auto& bar = *game.first<obj_inventory>();
+        const auto& counter = *game.first<obj_eraser>();
+        const Box& view = game.screen.view;
+        const double on_bar = (counter.x - view.left) / gui_zoom(game);
+        EXPECT_NEAR(bar.ride(DiaryButton::place_on_bar).x - on_bar, 1260 - 1700 * 1366.0 / 1920, 0.01);
+        EXPECT_NEAR(counter.y - view.top,
+                    (bar.inventory_current_y_position + 95 * 1366.0 / 1920) * view.height() / game.screen.gui_size.height,
+                    0.01);
+        if (as_drawn) {
+            EXPECT_NEAR(counter.x, view.left + 1700 * view.width() / 1920, 0.01);
+        }
+    }
 }
 
 }  // namespace
