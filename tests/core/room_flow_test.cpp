@@ -78,8 +78,8 @@ TEST(Display, ViewAndGuiFollowItsShape) {
         double extra, bar_extra;
     } cases[] = {
         {{1920, 1080}, {1366, 768}, {1366, 768}, 0, 0},     {{2000, 1000}, {1536, 768}, {1536, 768}, 85, 85},
-        {{1280, 800}, {1230, 768}, {1230, 768}, -68, -68},  {{1280, 1024}, {960, 768}, {960, 768}, -203, -203},
-        {{2048, 1536}, {1024, 768}, {1366, 1024}, -171, 0},
+        {{1280, 800}, {1230, 768}, {1366, 852}, -68, 0},    {{1280, 1024}, {960, 768}, {1366, 1092}, -203, 0},
+        {{1440, 960}, {1152, 768}, {1366, 910}, -107, 0},   {{2048, 1536}, {1024, 768}, {1366, 1024}, -171, 0},
     };
     for (const auto& [display, view, gui, extra, bar_extra] : cases) {
         Playtest test(with_yard(display));
@@ -90,6 +90,23 @@ TEST(Display, ViewAndGuiFollowItsShape) {
         EXPECT_EQ(game.screen.gui_size, gui);
         EXPECT_EQ(scr_get_screen_extra(game), extra);
         EXPECT_EQ(scr_get_screen_extra_for_inventory(game), bar_extra);
+    }
+}
+
+TEST(Display, TheWholeHudLiesInViewOnEveryShape) {
+    for (const Size display : {Size{1280, 1024}, {1024, 768}, {1440, 960}, {1280, 800}, {2560, 1080}, {3840, 1080}}) {
+        Playtest test(with_yard(display));
+        test.run("given item 164; start level_13_yard; wait 40");
+        Game& game = test.game();
+        const Box& view = game.screen.view;
+        std::vector<const Instance*> hud = {game.first("obj_pause_game"), game.first("obj_diary")};
+        for (const Instance* slot : game.all("obj_items")) hud.push_back(slot);
+        for (const Instance* button : hud) {
+            ASSERT_TRUE(button);
+            const Box area = button->bounds();
+            EXPECT_TRUE(view.contains(area.corner()) && view.contains(area.corner() + area.size()))
+                << button->name() << " at " << display.width << "x" << display.height;
+        }
     }
 }
 
