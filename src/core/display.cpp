@@ -33,6 +33,10 @@ double design_width_zoom(const Game& game) {
     return std::max(1.0, 1.0 * design_size.width / base_view_size(game).width);
 }
 
+void hold_design_width(Game& game) {
+    if (const double zoom = design_width_zoom(game); zoom > 1) hold_zoom(game, zoom);
+}
+
 Size gui_size_for(Size view) {
     if (view.width >= design_size.width) return view;
     // 1366 by 1024 on 4:3: the height is cut to a whole pixel, not rounded.

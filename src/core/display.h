@@ -15,6 +15,8 @@ Size base_view_size(const Game& game);
 Size gui_size_for(Size view);
 /// The zoom at which a view narrower than the design shows its whole width; 1 on any other.
 double design_width_zoom(const Game& game);
+/// For views that are framed for the design's width: a narrower view zooms out, every step, to show it whole.
+void hold_design_width(Game& game);
 /// Sizes view, frame and GUI, and centres the view on the room until a camera takes over.
 void fit_view_to_display(Game& game);
 /// Puts window and frame back to the camera's base size before a pause.

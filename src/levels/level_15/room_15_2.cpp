@@ -37,7 +37,7 @@ struct obj_level_15_2_controller : obj_room_controller_parent {
     void step() override {
         run_hatch_damage(*this);
         // Each chamber is framed for the design's width.
-        if (design_width_zoom(game()) > 1) hold_zoom(game(), design_width_zoom(game()));
+        hold_design_width(game());
         switch (sub_room(game())) {
             case SubRoom::cistern: return in_cistern();
             case SubRoom::pipe: return in_pipe();

@@ -32,6 +32,8 @@ struct obj_level_16_10_controller : obj_room_controller_parent {
 
     void step() override {
         obj_player_parent& body = *aveth(game());
+        // God is as large as the design's view.
+        hold_design_width(game());
         if (!scr_wait(3, "setup_start")) {
             scr_player_normal_scaled_up(game());
             scr_player_set_speed(game(), 21);
