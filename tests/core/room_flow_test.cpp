@@ -119,6 +119,19 @@ TEST(Camera, FollowsAboveAvethAndStaysInTheRoomAtAnyZoom) {
     EXPECT_NEAR(test.game().screen.view.left, 0, 0.5);
 }
 
+TEST(Camera, ANarrowDisplayZoomsOutToTheDesignsWidthAndCentresAViewTallerThanTheRoom) {
+    Playtest test(with_yard({1280, 1024}));
+    test.run("start level_13_yard");
+    Game& game = test.game();
+    hold_design_width(game);
+    test.run("wait 2");
+    EXPECT_NEAR(game.screen.view.width(), 1366, 2);
+    scr_camera_zoom_force(game, 2);
+    test.run("wait 2");
+    EXPECT_NEAR(game.screen.view.height(), 1536, 2);
+    EXPECT_NEAR(game.screen.view.centre().y, 700, 0.5);
+}
+
 TEST(Pause, FreezesTheRoomBehindItsBlurredPicture) {
     Playtest test(with_yard());
     const auto sharpest_edge = [&] {
