@@ -28,7 +28,8 @@ bool has_diary(const Game& game) {
 }
 
 void UnlockWidget::step() {
-    if (!answered) return PageContent::step();
+    // A page that turns takes an answered question away at the book's own pace.
+    if (!answered || a_page_is_turning(game())) return PageContent::step();
     active = false;
     if (scr_image_alpha_out(*this, answered_fade)) destroy();
 }
@@ -49,6 +50,7 @@ void obj_hint_available_timer::draw(Canvas& canvas) {
     const auto seconds = static_cast<int>(std::clamp(next_hint_timer(game()), 0.0, 1e6));
     draw_self(canvas);
     write(canvas, fmt::format("{:02}", seconds / 60), {-40, -50}, 1);
+    // Set for the menu typeface, whose figures sit low: higher, the colon would stand above them.
     write(canvas, ":", {0, -54}, 1);
     write(canvas, fmt::format("{:02}", seconds % 60), {40, -50}, 1);
 }
@@ -96,6 +98,7 @@ void obj_unlock_hint_yes::answer(obj_hint_parent_v2& hint) {
     hint.purchase();
     saves().scr_savefile_global_set("next_hint_timer",
                                     flags().g_development_mode ? hint_wait_in_development : hint_wait);
+    for (auto* other : game().all<obj_hint_parent_v2>()) other->offer_widget_if_now_buyable();
 }
 
 void obj_hint_timer_calculator::step() {

@@ -5,6 +5,7 @@
 #include "core/assembly.h"
 #include "core/camera.h"
 #include "core/display.h"
+#include "core/pause.h"
 #include "core/switches.h"
 #include "playtest/playtest.h"
 #include "support/yard.h"
@@ -28,6 +29,17 @@ TEST(RoomFlow, ANameThatIsNoRoomChangesNothing) {
         EXPECT_EQ(test.memory.contents, files);
         EXPECT_GT(test.game().sounds.sound_count(), 0);
     }
+}
+
+TEST(RoomFlow, TheAdvertAndTheFirstEpisodesEndAreReached) {
+    Playtest test(with_yard());
+    test.run("start level_13_yard");
+    scr_go_to_room_with_ad(test.game(), "level_13_yard", "level_13_yard");
+    test.run("until room ads_room; expect global current_level level_13_yard");
+    EXPECT_TRUE(test.log.has("Script: go from room level_13_yard to room ad room"));
+    scr_go_to_ea_end_screen(test.game());
+    test.run("until room end_of_ea; expect global previous_level level_7_1; expect global current_level end_of_ea");
+    EXPECT_EQ(test.game().sounds.sound_count(), 0);
 }
 
 TEST(RoomFlow, ARoomStartsOutsideAnyCloseUpAndWithoutOldEffects) {
@@ -143,10 +155,19 @@ TEST(Pause, FreezesTheRoomBehindItsBlurredPicture) {
     };
     test.run("start level_13_yard");
     EXPECT_GT(sharpest_edge(), 150);
-    test.run("tap 1300 500; key y; wait 200; expect no exists obj_player_parent");
-    EXPECT_THAT(sharpest_edge(), testing::AllOf(testing::Gt(3), testing::Lt(50)));
-    test.run("key y; expect exists obj_mouse_click");
-    EXPECT_GT(sharpest_edge(), 150);
+    auto& owner = *test.game().first<PauseOwner>("obj_yard_pause");
+    const struct {
+        double strength;
+        int softest, sharpest;
+    } cases[] = {{0, 150, 256}, {0.5, 45, 80}, {1, 15, 50}};
+    for (const auto& [strength, softest, sharpest] : cases) {
+        SCOPED_TRACE(strength);
+        owner.pause_set_blur_amount(strength);
+        test.run("tap 1300 500; key y; wait 200; expect no exists obj_player_parent");
+        EXPECT_THAT(sharpest_edge(), testing::AllOf(testing::Gt(softest), testing::Lt(sharpest)));
+        test.run("key y; expect exists obj_mouse_click");
+        EXPECT_GT(sharpest_edge(), 150);
+    }
 }
 
 }  // namespace

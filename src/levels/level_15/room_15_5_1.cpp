@@ -106,8 +106,9 @@ struct obj_15_5_1_aim_mask_parent : obj_15_5_1_sky_obj_parent {
 };
 
 struct obj_15_5_1_static_aim_point : Object {
+    void create() override { scr_event_run_step(*this); }
     void step() override {
-        if (is_zoomed(game())) return;
+        if (!zoom(game()) || is_zoomed(game())) return;
         const auto* target =
             static_cast<obj_15_5_1_aim_mask_parent*>(scr_instance_meeting_obj(*this, any<obj_15_5_1_aim_mask_parent>));
         zoom(game())->current_aim_at = target ? target->zoom_id : Aim::none;

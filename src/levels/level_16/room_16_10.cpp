@@ -72,6 +72,12 @@ struct obj_16_10_start_talk_mask : Object {
 
 struct obj_16_10_boss_arm : Object {
     static constexpr Vec2 second_position{3662, 801};
+    /// Where a game continued after the touch finds it, before the scene is played again.
+    static constexpr Vec2 rested_position{3683.48, 868.33};
+
+    void create() override {
+        if (arm_is_down(saves())) move_to(rested_position);
+    }
 
     void step() override {
         if (!saves().is_set("boss_spoken_to") || scr_conversation_check(game()) || arm_is_down(saves())) return;
