@@ -20,7 +20,8 @@ Bitmap::Bitmap(const Image& image) : Bitmap(image.size) {
                 continue;
             }
             const auto weighted = [&](unsigned channel) { return (channel * pixel.a + 127) / 255; };
-            out[x] = pixel.a == 0 ? 0 : pixel.a << 24 | weighted(pixel.r) << 16 | weighted(pixel.g) << 8 | weighted(pixel.b);
+            out[x] =
+                pixel.a == 0 ? 0 : pixel.a << 24 | weighted(pixel.r) << 16 | weighted(pixel.g) << 8 | weighted(pixel.b);
         }
     }
     opaque_ = least_alpha == 255;
