@@ -115,7 +115,10 @@ void Painter::paint_commands(const Surface& surface) {
 }
 
 Painter::LoadedTile& Painter::load(const Tile& tile) {
-    if (!tiles_.contains(tile.file)) {
+    if (const auto loaded = tiles_.find(tile.file); loaded != tiles_.end() && loaded->second.texture) {
+        return loaded->second;
+    }
+    if (!released_.empty()) {
         if (const auto kept = released_.find(tile.file); kept != released_.end()) return kept->second;
     }
     return decoded(tile);
