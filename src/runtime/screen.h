@@ -41,6 +41,8 @@ public:
     /// that the last look at a room that is being left does not read it all again.
     void release_textures();
     void release_pictures(std::span<const Sprite* const> pictures);
+    /// How solid a picture is at a point measured from its origin, from 0 to 1.
+    double opacity_at(const Frame& frame, Vec2 point) { return painter_.opacity_at(frame, point); }
 
     /// Shows the last frame in the window.
     void present();
