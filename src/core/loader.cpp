@@ -31,6 +31,10 @@ void obj_loader::create() {
     if (const LoaderConfiguration* part = loader_configuration_for(current_level)) configure(*part);
     loader_mask_move_by = mask_travel / static_cast<double>(total);
     game().screen.preload(preload_for_cutscene.at(0)->frames[0]);
+    // Beside the list, and not counted in it: the loading room's own pictures, which are shown once the list is
+    // done, and those that the room entered places, which the list may lack.
+    game().screen.read_ahead(game().assets.pictures_in("loader"));
+    read_ahead_room(game(), current_level);
 
     const std::string_view level = saves().get_current_level_index();
     if (level == "14") register_level_sounds(game(), level);

@@ -18,14 +18,23 @@ void record_change(Game& game, std::string_view from, std::string_view to) {
     if (saves.get_previous_level_index() != saves.get_current_level_index()) saves.loadgame();
 }
 
-/// A short cut past the loader must not leave two parts of a level in memory.
+bool has_area(const LoaderConfiguration* part, std::string_view area) {
+    return part && std::ranges::count(part->areas, area) > 0;
+}
+
+/// A short cut past the loader must not leave two parts of a level in memory. What both parts share stays.
 void swap_pictures(Game& game, std::string_view to) {
     const LoaderConfiguration* left = loader_configuration_for(game.room_name());
     const LoaderConfiguration* entered = loader_configuration_for(to);
     if (!left || left == entered) return;
-    game.screen.release_textures();
+    for (const std::string_view area : left->areas) {
+        if (!has_area(entered, area)) game.screen.release_pictures(game.assets.pictures_in(area));
+    }
     if (!entered) return;
-    for (const std::string_view area : entered->areas) game.screen.read_ahead(game.assets.pictures_in(area));
+    read_ahead_room(game, to);
+    for (const std::string_view area : entered->areas) {
+        if (!has_area(left, area)) game.screen.read_ahead(game.assets.pictures_in(area));
+    }
 }
 
 }  // namespace
@@ -65,6 +74,15 @@ void scr_go_to_ea_end_screen(Game& game) {
     if (!game.check_room("end_of_ea")) return;
     release_media(game);
     scr_go_to_room(game, "level_7_1", "end_of_ea");
+}
+
+void read_ahead_room(Game& game, std::string_view room) {
+    if (!game.assets.has_room(room)) return;
+    std::vector<const Sprite*> pictures;
+    for (const Placement& placed : game.assets.room(room).placements) {
+        if (!placed.sprite.empty()) pictures.push_back(&game.assets.sprite(placed.sprite));
+    }
+    game.screen.read_ahead(pictures);
 }
 
 void release_media(Game& game) {

@@ -15,6 +15,9 @@ void scr_go_to_room_with_slow_fade_in(Game& game, std::string_view from, std::st
 void scr_go_to_room_with_ad(Game& game, std::string_view from, std::string_view to);
 void scr_go_to_ea_end_screen(Game& game);
 
+/// Reads the pictures that a room's file places a little every frame, so that entering it reads none at once.
+void read_ahead_room(Game& game, std::string_view room);
+
 /// Frees all textures and sounds.
 void release_media(Game& game);
 

@@ -13,9 +13,15 @@ Bitmap::Bitmap(const Image& image) : Bitmap(image.size) {
         Argb* out = own.row(y);
         for (int x = 0; x < size_.width; ++x) {
             const Pixel pixel = image.at(x, y);
-            const auto weighted = [&](unsigned channel) { return (channel * pixel.a + 127) / 255; };
-            out[x] = pixel.a << 24 | weighted(pixel.r) << 16 | weighted(pixel.g) << 8 | weighted(pixel.b);
             least_alpha &= pixel.a;
+            // Whole and empty pixels are most of a picture, and need no weighing.
+            if (pixel.a == 255) {
+                out[x] = 0xffu << 24 | unsigned{pixel.r} << 16 | unsigned{pixel.g} << 8 | pixel.b;
+                continue;
+            }
+            const auto weighted = [&](unsigned channel) { return (channel * pixel.a + 127) / 255; };
+            out[x] =
+                pixel.a == 0 ? 0 : pixel.a << 24 | weighted(pixel.r) << 16 | weighted(pixel.g) << 8 | weighted(pixel.b);
         }
     }
     opaque_ = least_alpha == 255;

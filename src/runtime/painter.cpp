@@ -54,15 +54,23 @@ Texture& Painter::paint(const Surface& surface) {
 
 void Painter::preload(const Tile& tile) {
     forget_lost_textures();
-    load(tile);
+    decoded(tile);
 }
 
 void Painter::release_textures() {
+    released_.merge(tiles_);
     tiles_.clear();
     noises_.clear();
     lines_.clear();
     rounded_fills_.clear();
     zoomed_room_ = {};
+}
+
+void Painter::release(const Tile& tile) {
+    if (auto loaded = tiles_.extract(tile.file)) {
+        released_.erase(loaded.key());
+        released_.insert(std::move(loaded));
+    }
 }
 
 std::pair<Image, Vec2> Painter::image_of(const Frame& frame) {
@@ -90,6 +98,7 @@ void Painter::forget_lost_textures() {
     if (generation_ == video_.generation()) return;
     generation_ = video_.generation();
     release_textures();
+    forget_released();
     screen_ = {};
 }
 
@@ -119,6 +128,16 @@ void Painter::paint_commands(const Surface& surface) {
 }
 
 Painter::LoadedTile& Painter::load(const Tile& tile) {
+    if (const auto loaded = tiles_.find(tile.file); loaded != tiles_.end() && loaded->second.texture) {
+        return loaded->second;
+    }
+    if (!released_.empty()) {
+        if (const auto kept = released_.find(tile.file); kept != released_.end()) return kept->second;
+    }
+    return decoded(tile);
+}
+
+Painter::LoadedTile& Painter::decoded(const Tile& tile) {
     LoadedTile& loaded = tiles_[tile.file];
     if (!loaded.texture) {
         const Image image = video_.load_image(tile.file);

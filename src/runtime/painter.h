@@ -20,8 +20,11 @@ public:
     Texture& paint(const Surface& surface);
 
     void preload(const Tile& tile);
-    /// Every picture is loaded again when it is next drawn.
+    /// Every picture is loaded again when it is next drawn. What is let go of still serves the frame already
+    /// drawn, which may show the room just left, until `forget_released`.
     void release_textures();
+    void release(const Tile& tile);
+    void forget_released() { released_.clear(); }
     /// A frame's tiles joined into one image, and where the frame's origin lies in it.
     std::pair<Image, Vec2> image_of(const Frame& frame);
     /// From 0 to 1, at a point measured from the frame's origin; 0 beyond its tiles.
@@ -50,6 +53,7 @@ private:
     void paint_nested(const Surface& surface);
     void paint_commands(const Surface& surface);
     LoadedTile& load(const Tile& tile);
+    LoadedTile& decoded(const Tile& tile);
     const Image& pixels_of(const Tile& tile);
 
     void draw(const mark::Picture& picture, const Stroke& stroke);
@@ -62,7 +66,7 @@ private:
     Video& video_;
     int generation_ = 0;
     Target screen_, zoomed_room_;
-    std::unordered_map<std::string, LoadedTile> tiles_;
+    std::unordered_map<std::string, LoadedTile> tiles_, released_;
     std::map<const Frame*, Image> noises_;
     std::map<std::tuple<std::string_view, int, std::string>, std::unique_ptr<Texture>> lines_;
     std::map<std::tuple<double, double, double, double>, std::unique_ptr<Texture>> rounded_fills_;

@@ -83,12 +83,18 @@ Image dissolved(Image image, const Image& noise, Vec2 offset, const Dissolve& di
     for (int y = 0; y < image.size.height; ++y) {
         const Pixel* pattern = &noise.at(0, wrapped(offset.y + y, noise.size.height));
         int column = wrapped(offset.x, noise.size.width);
-        for (int x = 0; x < image.size.width; ++x) {
+        Pixel* pixel = &image.at(0, y);
+        for (int x = 0; x < image.size.width; ++x, ++pixel) {
             const auto& [color, tint, alpha] = table[pattern[column].r];
-            Pixel& pixel = image.at(x, y);
-            pixel = {mix(pixel.r, color.r, tint), mix(pixel.g, color.g, tint), mix(pixel.b, color.b, tint),
-                     times(pixel.a, alpha)};
             if (++column == noise.size.width) column = 0;
+            // Most of the picture is either untouched yet or gone already, which the mix below would give too.
+            if (tint == 0 && alpha == 255) continue;
+            if (tint == 255 && alpha == 0) {
+                *pixel = {color.r, color.g, color.b, 0};
+                continue;
+            }
+            *pixel = {mix(pixel->r, color.r, tint), mix(pixel->g, color.g, tint), mix(pixel->b, color.b, tint),
+                      times(pixel->a, alpha)};
         }
     }
     return image;

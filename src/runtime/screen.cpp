@@ -1,29 +1,57 @@
 #include "runtime/screen.h"
 
+#include <unordered_set>
+
+#include "runtime/skeleton.h"
+
 namespace ambrelo {
 namespace {
 
 constexpr int tiles_read_ahead_per_frame = 2;
+/// A release asked for in a step must outlast the frame drawn in that step, which still shows the room left.
+constexpr int frames_drawn_with_released = 2;
+
+template <class Visit>
+void for_each_tile(std::span<const Sprite* const> pictures, Visit visit) {
+    const auto frame_tiles = [&](const Frame& frame) {
+        for (const Tile& tile : frame.tiles) visit(tile);
+    };
+    for (const Sprite* picture : pictures) {
+        for (const Frame& frame : picture->frames) frame_tiles(frame);
+        if (!picture->skeleton) continue;
+        for (const auto& [name, attachment] : picture->skeleton->attachments) {
+            if (attachment.piece) frame_tiles(*attachment.piece);
+        }
+    }
+}
 
 }  // namespace
 
 void Screen::set_frame(SurfaceRef room, SurfaceRef gui) {
     room_ = std::move(room);
     gui_ = std::move(gui);
+    if (frames_keeping_released_ > 0 && --frames_keeping_released_ == 0) painter_.forget_released();
 }
 
 void Screen::release_textures() {
     to_preload_.clear();
     to_read_ahead_.clear();
     painter_.release_textures();
+    frames_keeping_released_ = frames_drawn_with_released;
+}
+
+void Screen::release_pictures(std::span<const Sprite* const> pictures) {
+    std::unordered_set<const Tile*> released;
+    for_each_tile(pictures, [&](const Tile& tile) {
+        released.insert(&tile);
+        painter_.release(tile);
+    });
+    std::erase_if(to_read_ahead_, [&](const Tile* tile) { return released.contains(tile); });
+    frames_keeping_released_ = frames_drawn_with_released;
 }
 
 void Screen::read_ahead(std::span<const Sprite* const> pictures) {
-    for (const Sprite* picture : pictures) {
-        for (const Frame& frame : picture->frames) {
-            for (const Tile& tile : frame.tiles) to_read_ahead_.push_back(&tile);
-        }
-    }
+    for_each_tile(pictures, [&](const Tile& tile) { to_read_ahead_.push_back(&tile); });
 }
 
 void Screen::load_preloads() {

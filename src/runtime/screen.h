@@ -33,11 +33,14 @@ public:
 
     /// Asks for a picture to be in memory before it is drawn.
     void preload(const Frame& frame) { to_preload_.push_back(&frame); }
-    /// Has pictures loaded a little every frame, while the game goes on.
+    /// Has pictures loaded a little every frame, while the game goes on; of a skeleton, the pieces it wears.
     void read_ahead(std::span<const Sprite* const> pictures);
     /// Reads them. A game without a window has no need to.
     void load_preloads();
+    /// All pictures, or some, are read again when next drawn. The frame already drawn keeps what it shows, so
+    /// that the last look at a room that is being left does not read it all again.
     void release_textures();
+    void release_pictures(std::span<const Sprite* const> pictures);
     /// How solid a picture is at a point measured from its origin, from 0 to 1.
     double opacity_at(const Frame& frame, Vec2 point) { return painter_.opacity_at(frame, point); }
 
@@ -55,6 +58,7 @@ private:
     SurfaceRef room_ = std::make_shared<Surface>(), gui_ = room_;
     std::vector<const Frame*> to_preload_;
     std::deque<const Tile*> to_read_ahead_;
+    int frames_keeping_released_ = 0;
     const Frame* cursor_ = nullptr;
     std::optional<const Frame*> shown_cursor_;
 };

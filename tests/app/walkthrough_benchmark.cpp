@@ -58,6 +58,7 @@ double four_bare_blits(Video& video) {
 void walkthrough(benchmark::State& state) {
     playtest::Playtest test;
     std::map<std::string, Timings> frames_of_room;
+    std::map<std::string, double> worst_first_frame;
     Timings loader_trips;
     std::string last_room;
     test.before_frame = [&, began = Time::now()]() mutable {
@@ -66,7 +67,12 @@ void walkthrough(benchmark::State& state) {
         const bool loading = game.frame_rate > World::usual_frame_rate;
         if (!loading) game.screen.present();
         if (loading && last_room != "loader") loader_trips.push_back(0);
-        (loading ? loader_trips.back() : frames_of_room[game.room_name()].emplace_back()) += milliseconds_since(began);
+        double& frame = loading ? loader_trips.back() : frames_of_room[game.room_name()].emplace_back();
+        frame += milliseconds_since(began);
+        if (!loading && game.room_name() != last_room) {
+            double& first = worst_first_frame[game.room_name()];
+            first = std::max(first, frame);
+        }
         last_room = game.room_name();
         test.log.lines.clear();
         began = Time::now();
@@ -77,11 +83,11 @@ void walkthrough(benchmark::State& state) {
 
     const double blits = four_bare_blits(*test.video);
     Timings medians;
-    fmt::print("{:<22}{:>10}{:>14}{:>10}\n", "room", "median ms", "of 4 blits", "worst ms");
+    fmt::print("{:<22}{:>10}{:>14}{:>10}{:>10}\n", "room", "median ms", "of 4 blits", "worst ms", "first ms");
     for (const auto& [room, frames] : frames_of_room) {
         medians.push_back(median(frames));
-        fmt::print("{:<22}{:>10.2f}{:>14.2f}{:>10.1f}\n", room, medians.back(), medians.back() / blits,
-                   std::ranges::max(frames));
+        fmt::print("{:<22}{:>10.2f}{:>14.2f}{:>10.1f}{:>10.1f}\n", room, medians.back(), medians.back() / blits,
+                   std::ranges::max(frames), worst_first_frame[room]);
     }
     state.counters = {{"four_blits_ms", blits},
                       {"median_room_ms", median(medians)},

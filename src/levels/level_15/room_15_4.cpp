@@ -126,6 +126,8 @@ struct obj_15_4_destroyed_passage : GoToMask {
     void create() override {
         GoToMask::create();
         if (!saves().is_set("father_cutscene_played")) return destroy();
+        // The way through skips the loader, so the far side is read while she is still here.
+        read_ahead_room(game(), "level_15_6");
         scr_mobile_icon_offset_x_set(60);
         scr_mobile_icon_offset_y_set(60);
     }

@@ -1,0 +1,106 @@
+#include "runtime/screen.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/disk.h"
+#include "platform/video.h"
+#include "runtime/assets.h"
+#include "support/yard.h"
+
+namespace ambrelo {
+namespace {
+
+/// The windowless video, counting the pictures read from disk.
+class CountingVideo final : public Video {
+public:
+    int reads = 0;
+
+    Image load_image(const std::string& path) override {
+        ++reads;
+        return inner_->load_image(path);
+    }
+    bool save_image(const Image& image, const std::string& path) override { return inner_->save_image(image, path); }
+    std::unique_ptr<Texture> make_texture(const Image& image) override { return inner_->make_texture(image); }
+    std::unique_ptr<Texture> make_target(Size size) override { return inner_->make_target(size); }
+    int generation() const override { return inner_->generation(); }
+    void set_target(Texture& target) override { inner_->set_target(target); }
+    void clear(Color color) override { inner_->clear(color); }
+    void fill(const Box& box, const Paint& paint) override { inner_->fill(box, paint); }
+    void draw(Texture& texture, const Transform& placement, const Paint& paint) override {
+        inner_->draw(texture, placement, paint);
+    }
+    Image read_pixels(Texture& target) override { return inner_->read_pixels(target); }
+    int text_width(const Font& font, std::string_view line) override { return inner_->text_width(font, line); }
+    int line_height(const Font& font) override { return inner_->line_height(font); }
+    bool has_glyph(const Font& font, char32_t letter) override { return inner_->has_glyph(font, letter); }
+    Image text_image(const Font& font, std::string_view line) override { return inner_->text_image(font, line); }
+    Size display_size() const override { return inner_->display_size(); }
+    void request_window_size(Size size) override { inner_->request_window_size(size); }
+    void set_cursor(const Image* image, Vec2 hot_spot) override { inner_->set_cursor(image, hot_spot); }
+    void present(Texture& target) override { inner_->present(target); }
+
+private:
+    std::unique_ptr<Video> inner_ = make_windowless_video({1366, 768}, data_folder());
+};
+
+class Reading : public testing::Test {
+protected:
+    Reading() {
+        assets.mount(fixture_folder());
+        block = &assets.sprite("spr_yard_block");
+        mill = &assets.sprite("sheet_yard_mill");
+    }
+
+    /// A frame that shows these pictures, and what that costs in reads.
+    int show(std::initializer_list<const Sprite*> pictures) {
+        auto room = std::make_shared<Surface>(Surface{.view = {0, 0, 400, 300}});
+        for (const Sprite* picture : pictures)
+            room->commands.push_back({mark::Picture{&picture->frames[0]}, Transform::move({200, 150})});
+        screen.set_frame(room, std::make_shared<Surface>(Surface{.view = {0, 0, 400, 300}}));
+        const int before = video.reads;
+        screen.present();
+        return video.reads - before;
+    }
+
+    Assets assets{data_folder()};
+    CountingVideo video;
+    Screen screen{video};
+    const Sprite* block = nullptr;
+    const Sprite* mill = nullptr;
+};
+
+TEST_F(Reading, WhatIsLetGoOfStillServesTheFrameAlreadyDrawnAndIsReadAgainAfter) {
+    ASSERT_EQ(show({block, mill}), 2);
+    EXPECT_EQ(show({block, mill}), 0);
+
+    // The step that leaves a room lets go of its pictures, and the frame drawn in that step still shows them.
+    screen.release_textures();
+    screen.present();
+    EXPECT_EQ(video.reads, 2);
+    EXPECT_EQ(show({block, mill}), 0);
+    EXPECT_EQ(show({block, mill}), 2);
+
+    screen.release_pictures(std::vector{mill});
+    EXPECT_EQ(show({block, mill}), 0);
+    EXPECT_EQ(show({block, mill}), 1);
+}
+
+TEST_F(Reading, PicturesReadAheadAFewAFrameAreNotReadWhenShown) {
+    screen.read_ahead(std::vector{block, mill, block});  // three pictures in all: the mill has two
+    screen.load_preloads();
+    EXPECT_EQ(video.reads, 2);
+    screen.load_preloads();
+    EXPECT_EQ(video.reads, 3);
+    EXPECT_EQ(show({block, mill}), 0);
+
+    // What is let go of is no longer read ahead.
+    screen.release_textures();
+    screen.read_ahead(std::vector{block, mill});
+    screen.release_pictures(std::vector{mill});
+    screen.load_preloads();
+    screen.load_preloads();
+    EXPECT_EQ(video.reads, 4);
+}
+
+}  // namespace
+}  // namespace ambrelo
