@@ -23,6 +23,10 @@ struct Span {
     int end = 0;
 
     int length() const { return end - begin; }
+    Span cut_to(Span other) const {
+        const int from = std::max(begin, other.begin);
+        return {from, std::max(from, std::min(end, other.end))};
+    }
 
     /// Those of its pixels whose centres lie between two positions.
     Span between(double from, double to) const {
@@ -107,7 +111,7 @@ std::pair<Quad, Quad> gather_pairs(const Argb* pixels, const std::uint32_t* offs
 /// One picture on its way to the canvas. Sampling positions count from the middle of the sealed corner pixel.
 class Blit {
 public:
-    Blit(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint)
+    Blit(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint, const Box& part)
         : canvas_(canvas),
           bitmap_(&bitmap),
           size_(bitmap.size()),
@@ -116,6 +120,9 @@ public:
         const Box bounds = placement.bounds_of(Box::at({}, size_.extent()));
         columns_ = Span{0, canvas.size.width}.between(bounds.left, bounds.right);
         rows_ = Span{0, canvas.size.height}.between(bounds.top, bounds.bottom);
+        rows_ = rows_.cut_to(rows_.between(part.top, part.bottom));
+        // A turned row is sampled in steps from its first pixel, so it cannot begin anywhere else.
+        if (inverse_.is_upright()) columns_ = columns_.cut_to(columns_.between(part.left, part.right));
     }
 
     void run() {
@@ -235,13 +242,18 @@ void fill_box(const Canvas& canvas, const Box& box, const Paint& paint) {
     for (int y = rows.begin; y < rows.end; ++y) brush.lay(canvas.row(y) + columns.begin, row.data(), columns.length());
 }
 
-void draw_bitmap(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint) {
+void draw_bitmap(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint,
+                 const Box& part) {
     // Squeezed flatter than this it covers next to nothing, and its inverse would overflow the fixed-point steps.
     constexpr double thinnest = 1.0 / 4096;
     const double longest = std::max(std::hypot(placement.a, placement.b), std::hypot(placement.c, placement.d));
     const bool drawable =
         std::abs(placement.determinant()) > thinnest * longest && std::isfinite(placement.tx + placement.ty);
-    if (drawable) Blit(canvas, bitmap, placement, paint).run();
+    if (drawable) Blit(canvas, bitmap, placement, paint, part).run();
+}
+
+void draw_bitmap(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint) {
+    draw_bitmap(canvas, bitmap, placement, paint, Box::at({}, canvas.size.extent()));
 }
 
 }  // namespace ambrelo
