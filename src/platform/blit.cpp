@@ -59,6 +59,8 @@ public:
         copies_ = plain_ && opaque_source;
     }
 
+    bool copies() const { return copies_; }
+
     void lay(Argb* target, const Argb* source, int length) const {
         if (copies_) {
             std::copy_n(source, length, target);
@@ -180,10 +182,16 @@ private:
             const Argb* upper = stretched_row(v >> fraction_bits);
             const Argb* lower = stretched_row((v >> fraction_bits) + 1);
             const Words part = fraction_of(quad::repeated(v));
-            for (int x = 0; x < length; x += quad::width) {
-                quad::store(out + x, quad::mixed(quad::load(upper + x), quad::load(lower + x), part));
+            const auto mixed = [&](int x) { return quad::mixed(quad::load(upper + x), quad::load(lower + x), part); };
+            Argb* row = canvas_.row(y) + columns_.begin;
+            int x = 0;
+            // What would only be copied goes straight to the canvas, all but a last short quad.
+            if (brush_.copies()) {
+                for (; x + quad::width <= length; x += quad::width) quad::store(row + x, mixed(x));
             }
-            brush_.lay(canvas_.row(y) + columns_.begin, out, length);
+            const int rest = x;
+            for (; x < length; x += quad::width) quad::store(out + x - rest, mixed(x));
+            brush_.lay(row + rest, out, length - rest);
         }
     }
 
