@@ -8,10 +8,12 @@
 
 stream=(-t f32 -r 44100 -c 2)
 
-# Loudness by role, in dB: music's is its average, every other that of the loudest moment.
-declare -A loudness=([music]=-31 [ambience]=-22 [click]=-19 [effect]=-16 [scene]=-14)
-# Leaves room for two loud sounds at once.
+# Loudness by role: music's is integrated, in LUFS, every other the level of the loudest moment, in dB.
+declare -A loudness=([music]=-23 [ambience]=-18 [click]=-17 [effect]=-16 [scene]=-14)
+# The peaks, in dB. The game plays every sound at full volume, so the music's are held low enough that they and any
+# other sound's add up to less than full scale.
 highest_peak=-5
+highest_music_peak=-9
 
 # Arguments of sox's reverb: length, damping, size, width, delay, wetness.
 declare -A rooms=(
@@ -29,6 +31,12 @@ layer_count() { find "$work" -name 'layer-*' | wc -l; }
 
 # measure FILE FIGURE [effects ending in stats]
 measure() { sox "$1" -n "${@:3}" 2>&1 | awk -v figure="$2" 'index($0, figure) == 1 { print $4 }'; }
+
+# loudness_of FILE: integrated loudness in LUFS and true peak in dB, as a listener's meter reads them.
+loudness_of() {
+    sox "$1" -t wav - | ffmpeg -nostdin -hide_banner -nostats -i - -af ebur128=peak=true -f null - 2>&1 |
+        awk '$1 == "I:" { whole = $2 } $1 == "Peak:" { peak = $2 } END { print whole, peak }'
+}
 
 # --- Sources
 
@@ -180,12 +188,12 @@ loop() {
         turns+=(-v 1 "$work/turn-$turn.sox")
     done
     sox -m "${turns[@]}" "$work/whole.sox"
-    level "$1"
+    level "$1" loops
 
-    # The codec rounds the two ends of a file differently, which can leave a faint tick. Of a few starting points a
+    # The codec rounds the two ends of a file differently, which can leave a faint tick. Of eleven starting points a
     # millisecond apart, keep the one where it is faintest.
     local nudge tick faintest=0
-    for nudge in 0 44 88 132 176 220; do
+    for nudge in 0 44 88 132 176 220 264 308 352 396 440; do
         sox "$work/level.wav" "$work/level.wav" -t wavpcm "$work/turned.wav" trim "${nudge}s" "${samples}s"
         encode "$1" yes "$work/turned.wav" "$work/turned.ogg"
         sox "$work/turned.ogg" "$work/turned.ogg" "$work/join.sox" trim "$((samples - 2205))s" 4410s
@@ -211,11 +219,15 @@ mix() {
     sox -m "${inputs[@]}" "$work/mix.sox" pad 0 6 highpass 38 reverb ${rooms[$1]}
 }
 
-# level ROLE. A knock peaks too high to reach its loudness as it is, so up to 5 dB of its first instant is rounded off.
+# level ROLE [loops]. A knock peaks too high to reach its loudness as it is, so up to 5 dB of its first instant is
+# rounded off.
 level() {
-    local figure='RMS Pk' now peak excess effects
-    [[ $1 == music ]] && figure='RMS lev'
-    now=$(measure "$work/whole.sox" "$figure" pad 0.3 0.3 highpass 100 stats)
+    if [[ $1 == music ]]; then
+        level_music "$@"
+        return
+    fi
+    local now peak excess effects
+    now=$(measure "$work/whole.sox" 'RMS Pk' pad 0.3 0.3 highpass 100 stats)
     peak=$(measure "$work/whole.sox" 'Pk lev' stats)
     excess=$(calc "$peak + ${loudness[$1]} - ($now) - ($highest_peak)")
     if holds "$excess > 0"; then
@@ -224,6 +236,31 @@ level() {
         effects=(gain "$(calc "${loudness[$1]} - ($now)")")
     fi
     sox "$work/whole.sox" -b 24 -t wavpcm "$work/level.wav" "${effects[@]}"
+}
+
+# level_music [loops]: brings the music to its loudness, and holds its few loudest notes down under its highest peak.
+# A loop is held down in the middle of three copies of itself, so that its end still leads into its start.
+level_music() {
+    local whole peak gain ceiling=$((highest_music_peak - 1)) samples attempt
+    samples=$(soxi -s "$work/whole.sox")
+    read -r whole _ < <(loudness_of "$work/whole.sox")
+    gain=$(calc "${loudness[music]} - ($whole)")
+    # Holding the peaks down takes a little loudness away, which the next attempt gives back.
+    for attempt in 1 2 3 4; do
+        local held=(compand 0.001,0.15 "-90,-90,$ceiling,$ceiling,0,$ceiling" 0 -90 0.003)
+        if [[ ${1-} == loops ]]; then
+            sox "$work/whole.sox" "$work/whole.sox" "$work/whole.sox" "$work/held.sox" gain "$gain" "${held[@]}" \
+                trim "$((samples + 132))s" "${samples}s"
+        else
+            sox "$work/whole.sox" "$work/held.sox" gain "$gain" "${held[@]}" trim 132s
+        fi
+        read -r whole peak < <(loudness_of "$work/held.sox")
+        peak=$(calc "$peak + ${loudness[music]} - ($whole)")
+        holds "($whole - (${loudness[music]}))^2 < 0.01 && $peak < $highest_music_peak - 0.5" && break
+        gain=$(calc "$gain + ${loudness[music]} - ($whole)")
+        holds "$peak < $highest_music_peak - 0.5" || ceiling=$(calc "$ceiling + $highest_music_peak - 0.5 - ($peak)")
+    done
+    sox "$work/held.sox" -b 24 -t wavpcm "$work/level.wav" gain "$(calc "${loudness[music]} - ($whole)")"
 }
 
 # encode ROLE LOOPS FROM TO: the tags tell scripts/check-sound what to expect of the file.

@@ -44,8 +44,9 @@ void scr_skeleton_frame_set_last_still(Instance& self, std::string_view animatio
     scr_image_index_set_still(self, self.animation_length(animation) - 1);
 }
 
-void scr_skeleton_attachment_toggle(Instance& self, bool shown, std::string_view slot) {
-    self.set_attachment(slot, shown ? slot : std::string_view());
+void scr_skeleton_attachment_toggle(Instance& self, int flag, std::string_view slot) {
+    if (flag == 1) scr_skeleton_attachment_enable(self, slot);
+    if (flag == 0) scr_skeleton_attachment_disable(self, slot);
 }
 
 void scr_image_explode(Object& self, double target, double factor) {

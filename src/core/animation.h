@@ -31,7 +31,8 @@ inline void scr_skeleton_attachment_set(Instance& self, std::string_view slot, s
 }
 inline void scr_skeleton_attachment_enable(Instance& self, std::string_view slot) { self.set_attachment(slot, slot); }
 inline void scr_skeleton_attachment_disable(Instance& self, std::string_view slot) { self.set_attachment(slot, {}); }
-void scr_skeleton_attachment_toggle(Instance& self, bool shown, std::string_view slot);
+/// 1 shows the slot's attachment and 0 hides it; any other flag leaves it as it is.
+void scr_skeleton_attachment_toggle(Instance& self, int flag, std::string_view slot);
 inline void scr_skeleton_bone_set_x(Instance& self, double x, std::string_view bone) { self.set_bone_x(bone, x); }
 /// At rest, not as it stands now.
 inline double scr_skeleton_bone_get_x(const Instance& self, std::string_view bone) { return self.bone_rest(bone).x; }

@@ -22,6 +22,8 @@ void scr_destroy_modal_bg(Game& game);
 void scr_at_each_room_start(Game& game);
 /// A dark band above the room, where some Macs show a strip of whatever lies outside it.
 void scr_bg_fix_for_mac(Game& game);
+/// Once the place of the game's named constants; they are all named where they are used now, so it does nothing.
+inline void macros() {}
 
 /// The core's object types.
 void add_core(Catalog& catalog);

@@ -14,8 +14,10 @@ constexpr int first_report = 60, report_interval = 240;
 
 double made_even(double length) { return std::lround(length) % 2 == 0 ? length : length + 1; }
 
-// A view that is larger than the room hangs over its far edge.
+// A view that is larger than the room, which only a narrow display's zoom to the design's width makes, shows it
+// in the middle.
 double inside(double centre, double view_length, double room_length) {
+    if (view_length > room_length) return room_length / 2;
     return std::max(view_length / 2, std::min(centre, room_length - view_length / 2));
 }
 

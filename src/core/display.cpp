@@ -7,7 +7,6 @@ namespace ambrelo {
 namespace {
 
 constexpr Size four_by_three_view{1024, 768};
-constexpr Size four_by_three_gui{1366, 1024};
 constexpr Size full_hd{1920, 1080};
 constexpr Size presets[] = {full_hd,     {1600, 900}, {1400, 1050}, {1366, 768}, {1280, 1024},
                             {1280, 720}, {1280, 800}, {1024, 768},  {800, 480}};
@@ -30,10 +29,24 @@ Size base_view_size(const Game& game) {
     return {std::min(width + width % 2, game.room().size.width), design_size.height};
 }
 
+double design_width_zoom(const Game& game) {
+    return std::max(1.0, 1.0 * design_size.width / base_view_size(game).width);
+}
+
+void hold_design_width(Game& game) {
+    if (const double zoom = design_width_zoom(game); zoom > 1) hold_zoom(game, zoom);
+}
+
+Size gui_size_for(Size view) {
+    if (view.width >= design_size.width) return view;
+    // 1366 by 1024 on 4:3: the height is cut to a whole pixel, not rounded.
+    return {design_size.width, design_size.width * view.height / view.width};
+}
+
 void fit_view_to_display(Game& game) {
     const Size view = base_view_size(game);
     game.screen.frame_size = view;
-    game.screen.gui_size = is_four_by_three(game) ? four_by_three_gui : view;
+    game.screen.gui_size = gui_size_for(view);
     game.screen.view = Box::around(game.room().size.extent() / 2, view.extent());
 }
 
@@ -44,9 +57,8 @@ void game_fix_resolution(Game& game) {
 
 double scr_get_screen_extra(Game& game) { return (base_view_size(game).width - design_size.width) / 2.0; }
 
-double scr_get_screen_extra_for_inventory(Game& game) {
-    return is_four_by_three(game) ? 0 : scr_get_screen_extra(game);
-}
+// A view narrower than the design has a GUI 1366 wide, as a 4:3 one has, so that the whole bar lies in view.
+double scr_get_screen_extra_for_inventory(Game& game) { return std::max(0.0, scr_get_screen_extra(game)); }
 
 double gui_zoom(Game& game) { return game.screen.view.width() / game.screen.gui_size.width; }
 

@@ -7,10 +7,16 @@
 
 namespace ambrelo {
 
-/// A 4:3 display gets a view 1024 wide under a GUI 1366 wide; on any other the two are alike.
+/// A 4:3 display gets a view 1024 by 768.
 bool is_four_by_three(const Game& game);
 /// 768 high and as wide as the display's shape gives, but no wider than the room.
 Size base_view_size(const Game& game);
+/// The view's, but never narrower than the 1366 design: a narrower view shows the GUI scaled down to its shape.
+Size gui_size_for(Size view);
+/// The zoom at which a view narrower than the design shows its whole width; 1 on any other.
+double design_width_zoom(const Game& game);
+/// For views that are framed for the design's width: a narrower view zooms out, every step, to show it whole.
+void hold_design_width(Game& game);
 /// Sizes view, frame and GUI, and centres the view on the room until a camera takes over.
 void fit_view_to_display(Game& game);
 /// Puts window and frame back to the camera's base size before a pause.
@@ -18,7 +24,7 @@ void game_fix_resolution(Game& game);
 
 /// How far a layout made for 1366 pixels moves to the right to stay centred; negative on a narrower view.
 double scr_get_screen_extra(Game& game);
-/// The same on the GUI, for the bar and what rides on it.
+/// The same on the GUI, for the bar and what rides on it; never negative, since the GUI is never narrower.
 double scr_get_screen_extra_for_inventory(Game& game);
 
 /// Room pixels to a GUI pixel.

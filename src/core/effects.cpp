@@ -31,12 +31,13 @@ void light_point::draw(Canvas& canvas) {
 }
 
 light_point& scr_light_create(Object& self, std::string_view sprite, Color color, double scale, double quality) {
-    auto& inst_light = self.game().create<light_point>(self.position(), layers::lights);
-    inst_light.set_sprite(sprite);
-    inst_light.light_color = color;
-    inst_light.light_scale = scale;
-    inst_light.light_alpha = quality;
-    return inst_light;
+    auto& light = self.game().create<light_point>(self.position(), layers::lights);
+    light.set_sprite(sprite);
+    light.light_color = color;
+    light.light_scale = scale;
+    light.light_alpha = quality;
+    self.inst_light = light;
+    return light;
 }
 
 Dissolve scr_shader_dissolve_settings(Game& game, std::string_view noise_sprite, int frame, Color outer, Color inner,

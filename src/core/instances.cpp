@@ -62,8 +62,30 @@ Instance* scr_instance_meeting_obj(const Instance& self, const Target& target) {
     return self.world().meeting(self, self.position(), target);
 }
 
+namespace {
+
+constexpr double solid = 0.5;
+
+// Within its mask, a picture that is its own mask also has to be solid at the point: its box alone would take a
+// press on the clear corners around it. A skeleton, or a shape of its own, has nothing finer than its mask.
+bool covers_exactly(Game& game, const Instance& instance, Vec2 point) {
+    const PlacedShape mask = instance.mask();
+    if (!mask.contains(point)) return false;
+    const Sprite* sprite = instance.sprite();
+    if (!sprite || sprite->skeleton) return true;
+    const Frame& frame = sprite->frame(instance.image_index);
+    if (mask.shape != &sprite->mask && mask.shape != &frame.mask) return true;
+    return game.screen.opacity_at(frame, mask.place.inverse() * point) >= solid;
+}
+
+}  // namespace
+
 Instance* scr_mouse_instance_meeting_get(Game& game, const Target& target) {
-    return game.instance_at(game.pointer(), target);
+    const Vec2 pointer = game.pointer();
+    for (Instance* instance : game.all(target)) {
+        if (covers_exactly(game, *instance, pointer)) return instance;
+    }
+    return nullptr;
 }
 
 void scr_event_run_mouse_left_pressed(Game& game, const Target& target) {

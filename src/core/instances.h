@@ -65,6 +65,7 @@ void scr_follow_object_location(Instance& self, const Target& target);
 // Overlaps and the pointer.
 Instance* scr_instance_meeting_obj(const Instance& self, const Target& target);
 inline bool scr_instance_meeting_mouse(const Instance& self) { return self.covers(self.world().pointer()); }
+/// The first of `target` under the pointer, to the pixel: a clear part of its picture is not it.
 Instance* scr_mouse_instance_meeting_get(Game& game, const Target& target);
 inline bool scr_mouse_left_check(const Game& game) { return game.input().left_held || game.input().left_pressed; }
 

@@ -42,13 +42,22 @@ void obj_loader::create() {
 }
 
 void obj_loader::configure(const LoaderConfiguration& configuration) {
+    fill_group(configuration);
+    scr_loader_populate_with_group(*scr_loader_get_group(configuration.group));
+}
+
+void obj_loader::fill_group(const LoaderConfiguration& configuration) {
     scr_loader_create_group(configuration.group);
     for (const std::string_view area : configuration.areas) {
         for (const Sprite* picture : game().assets.pictures_in(area)) {
             scr_loader_add_group_sprite(*picture, configuration.group);
         }
     }
-    scr_loader_populate_with_group(*scr_loader_get_group(configuration.group));
+}
+
+void obj_loader::configure_whole_level(std::string_view level_index) {
+    register_level_sounds(game(), level_index);
+    fill_group(loader_backup_configuration(level_index));
 }
 
 void obj_loader::scr_loader_add_group_sprite(const Sprite& sprite, std::string_view group) {

@@ -23,8 +23,16 @@ public:
     void scr_loader_populate_with_group(const Group& group);
     void scr_loader_group_print(std::string_view name) const;
 
+    // No trip takes these: each brings a whole level in one list, for machines on which the parts are not worth it.
+    void scr_loader_configuration_player_level_13backup() { configure_whole_level("13"); }
+    void scr_loader_configuration_player_level_15backup() { configure_whole_level("15"); }
+    void scr_loader_configuration_player_level_16backup() { configure_whole_level("16"); }
+
 private:
     void configure(const LoaderConfiguration& configuration);
+    /// Makes the configuration's group anew and fills it, without adding it to what is shown.
+    void fill_group(const LoaderConfiguration& configuration);
+    void configure_whole_level(std::string_view level_index);
     void preload_next();
     void lift_mask(double extra);
     void light_up();

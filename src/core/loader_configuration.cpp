@@ -34,7 +34,7 @@ std::span<const LoaderConfiguration> level_parts() {
         {"scr_loader_configuration_player_level_16a",
          "16",
          {"level_16", "level_16a"},
-         {"level_16_0", "level_16_1", "level_16_2", "level_16_9"}},
+         {"level_16_0", "level_16_9"}},
         {"scr_loader_configuration_player_level_16b", "16", {"level_16", "oneiromancer", "level_16b"}, {}},
     };
     return parts;
@@ -135,8 +135,6 @@ const LoaderConfiguration* loader_configuration_for(std::string_view room_name) 
     return nullptr;
 }
 
-// These are scr_loader_configuration_player_level_13backup, scr_loader_configuration_player_level_15backup and
-// scr_loader_configuration_player_level_16backup.
 LoaderConfiguration loader_backup_configuration(std::string_view level_index) {
     LoaderConfiguration whole{"backup"};
     for (const LoaderConfiguration& part : level_parts()) {

@@ -7,10 +7,16 @@ namespace {
 
 double stepped_toward(double value, double target, double step) { return value + sign(target - value) * step; }
 
+constexpr double usual_turn = 4;
+
+/// A step of 0 would never arrive, so it stands for the usual one.
+double turn_step(double step) { return step == 0 ? usual_turn : step; }
+
 enum class Edge { start, end };
 
-bool motion_event(Object& self, std::string_view name, int way, Edge edge) {
-    const bool was_moving = sign(std::exchange(self.memo(name, self.hspeed), self.hspeed)) == way;
+/// The speed of the test's previous call is kept under its own name, so that the four tests do not disturb each other.
+bool motion_event(Object& self, std::string_view name, std::string_view previous_hspeed, int way, Edge edge) {
+    const bool was_moving = sign(std::exchange(self.memo(previous_hspeed, self.hspeed), self.hspeed)) == way;
     const bool is_moving = sign(self.hspeed) == way;
     const bool happened = was_moving != is_moving && is_moving == (edge == Edge::start);
     if (happened) self.game().log("{} = true", name);
@@ -35,10 +41,18 @@ void scr_move_fall_down(Instance& self, double gravity, double maximum) {
     if (below(self.vspeed, maximum)) self.vspeed += gravity;
 }
 
-bool scr_move_moving_right_start_event(Object& self) { return motion_event(self, __func__, 1, Edge::start); }
-bool scr_move_moving_right_end_event(Object& self) { return motion_event(self, __func__, 1, Edge::end); }
-bool scr_move_moving_left_start_event(Object& self) { return motion_event(self, __func__, -1, Edge::start); }
-bool scr_move_moving_left_end_event(Object& self) { return motion_event(self, __func__, -1, Edge::end); }
+bool scr_move_moving_right_start_event(Object& self) {
+    return motion_event(self, __func__, "scr_move_previous_hspeed_right_start", 1, Edge::start);
+}
+bool scr_move_moving_right_end_event(Object& self) {
+    return motion_event(self, __func__, "scr_move_previous_hspeed_right_end", 1, Edge::end);
+}
+bool scr_move_moving_left_start_event(Object& self) {
+    return motion_event(self, __func__, "scr_move_previous_hspeed_left_start", -1, Edge::start);
+}
+bool scr_move_moving_left_end_event(Object& self) {
+    return motion_event(self, __func__, "scr_move_previous_hspeed_left_end", -1, Edge::end);
+}
 
 bool scr_move_go_to_cords(Instance& self, Vec2 point, double speed) {
     const Vec2 way = point - self.position();
@@ -53,13 +67,13 @@ bool scr_move_go_to_cords(Instance& self, Vec2 point, double speed) {
 
 bool scr_move_rotate_to_angle_clockwise(Instance& self, double angle, double step) {
     if (at_least(self.angle, angle)) return true;
-    self.angle += step;
+    self.angle += turn_step(step);
     return false;
 }
 
 bool scr_move_rotate_to_angle_counter_clockwise(Instance& self, double angle, double step) {
     if (at_most(self.angle, angle)) return true;
-    self.angle -= step;
+    self.angle -= turn_step(step);
     return false;
 }
 

@@ -43,7 +43,7 @@ inline bool scr_move_go_to_y(Instance& self, double y, double speed) {
 }
 
 inline void scr_move_rotate_counter_clockwise(Instance& self, double degrees) { self.angle += degrees; }
-/// Raises the angle; true on a call that finds it there or beyond.
+/// Raises the angle; true on a call that finds it there or beyond. A `step` of 0 is the default.
 bool scr_move_rotate_to_angle_clockwise(Instance& self, double angle, double step = 4);
 /// Lowers it likewise.
 bool scr_move_rotate_to_angle_counter_clockwise(Instance& self, double angle, double step = 4);

@@ -9,6 +9,8 @@
 
 namespace ambrelo {
 
+struct light_point;
+
 /// An instance that knows the game. Step handlers are mostly a switch on `state` that waits and acts once, so the
 /// means for that live here.
 class Object : public Instance {
@@ -42,11 +44,14 @@ public:
     /// A number that a helper keeps in its caller between calls; it begins as `first`.
     double& memo(std::string_view name, double first = 0);
 
+    /// The light that `scr_light_create` made last at this instance.
+    Handle<light_point> inst_light;
+
 private:
     std::optional<LevelKey> savefile_state_var;
     std::map<std::string, double, std::less<>> scr_wait_ds_map;
     std::optional<std::string> scr_wait_last_state;
-    std::optional<double> scr_wait_time_to_wait;
+    std::optional<double> scr_wait_time_to_wait;  ///< has a value once started: scr_wait_started
     std::set<std::string, std::less<>> scr_trigger_once_ds_map;
     std::map<std::string, double, std::less<>> memos_;
 };

@@ -9,7 +9,7 @@ struct Overlay : Object {
     void draw(Canvas& canvas) override;
 };
 
-/// Covers the view, and stays until the room ends.
+/// Covers the view, as large as it is at each draw (width_view, height_view), and stays until the room ends.
 struct obj_fade_in : Overlay {
     double fade_speed = 0.01;
     bool fade_in_done = false;

@@ -2,6 +2,7 @@
 
 #include "core/camera.h"
 #include "core/sound.h"
+#include "runtime/assets.h"
 #include "runtime/file_system.h"
 
 namespace ambrelo {
@@ -9,29 +10,38 @@ namespace {
 
 constexpr char fallback_picture[] = "pauseBG.png";
 
-/// Copies laid over each other with these opacities weigh the same: a box blur made of plain draws.
+// Copies laid over each other with these opacities weigh about the same: a box blur made of plain draws.
 constexpr double equal_shares[] = {0.5, 0.33, 0.25, 0.2, 0.16};
 
-void smear(Canvas& canvas, const SurfaceRef& picture, double reach, double strength) {
-    const Vec2 shifts[] = {{-reach, 0}, {0, -reach}, {reach, 0}, {0, reach}};
-    for (std::size_t i = 0; i < std::size(shifts); ++i) {
-        canvas.surface(picture, canvas.view().moved(shifts[i]), {.alpha = equal_shares[i] * strength});
+struct Copy {
+    Vec2 shift;
+    double alpha;
+};
+
+void draw_copies(Canvas& canvas, const SurfaceRef& picture, std::span<const Copy> copies, double strength = 1) {
+    for (const Copy& copy : copies) {
+        canvas.surface(picture, canvas.view().moved(copy.shift), {.alpha = copy.alpha * strength});
     }
 }
 
-SurfaceRef resized(Canvas& canvas, const SurfaceRef& picture, Vec2 size, double smear_reach = 0) {
-    canvas.begin_surface(Box::at({}, {std::ceil(size.x), std::ceil(size.y)}), black);
-    canvas.surface(picture, canvas.view());
-    if (smear_reach > 0) smear(canvas, picture, smear_reach, 1);
-    return canvas.end_surface();
-}
+Box sized(Vec2 size) { return Box::at({}, {std::ceil(size.x), std::ceil(size.y)}); }
 
-// Halved twice and smeared while it is small, where a pixel reaches far and costs little.
+// A quarter-size copy brought back to half size, softened with five half-size copies a pixel apart.
 SurfaceRef blurred(Canvas& canvas, const SurfaceRef& picture) {
     const Vec2 size = picture->size().extent();
-    const SurfaceRef quarter = resized(canvas, resized(canvas, picture, size / 2), size / 4);
-    const SurfaceRef soft = resized(canvas, resized(canvas, quarter, size / 4, 1), size / 4, 2);
-    return resized(canvas, soft, size / 2);
+    canvas.begin_surface(sized(size / 4), black);
+    canvas.surface(picture, canvas.view());
+    const SurfaceRef quarter = canvas.end_surface();
+
+    canvas.begin_surface(sized(size / 2), black);
+    canvas.surface(quarter, canvas.view());
+    const Copy around[] = {{{-1, 0}, equal_shares[0]},
+                           {{0, -1}, equal_shares[1]},
+                           {{1, 0}, equal_shares[2]},
+                           {{0, 1}, equal_shares[3]},
+                           {{0, 0}, equal_shares[4]}};
+    draw_copies(canvas, picture, around);
+    return canvas.end_surface();
 }
 
 }  // namespace
@@ -51,8 +61,17 @@ void PauseOwner::pause_set_blur_amount(double strength) {
 void PauseOwner::compose_again() { pauseSurf = nullptr; }
 
 void PauseOwner::pause_set_sound(std::string_view on_pause, std::string_view on_resume) {
-    pause_sound = on_pause;
-    resume_sound = on_resume;
+    const std::pair<std::string*, std::string_view> choices[] = {{&pause_sound, on_pause}, {&resume_sound, on_resume}};
+    for (const auto& [sound, asset] : choices) {
+        *sound = game().assets.has_sound(asset) ? std::string(asset) : std::string();
+        if (!sound->empty()) game().sounds.sound_ready_asset(*sound);
+    }
+}
+
+// Past the sound manager's classes, so that stopping the effects does not silence it.
+void PauseOwner::play(const std::string& sound) {
+    constexpr int legacy_priority = 10, priority = 100;
+    if (!sound.empty()) game().sounds.sound_play_asset(sound, legacy_sound ? legacy_priority : priority);
 }
 
 void PauseOwner::pause_set_shader(Shader shader, std::function<void()> settings) {
@@ -98,7 +117,7 @@ void PauseOwner::game_resume() {
     if (!isPaused && !pauseBG) return;
     // A close-up that gets its pause back has laid its pieces out from where the camera stands.
     if (!isPausedAlreadyId) scr_camera_start(game());
-    if (!resume_sound.empty()) game().sounds.sound_start(resume_sound, false);
+    play(resume_sound);
     pauseBG = blurBG = pauseSurf = nullptr;
     game().activate_all();
     if (physics_isEnabled) game().physics_paused = false;
@@ -115,7 +134,7 @@ void PauseOwner::game_resume() {
 
 void PauseOwner::begin_pause() {
     game().sounds.sound_class_stop(sound_class::effect);
-    if (!pause_sound.empty()) game().sounds.sound_start(pause_sound, false);
+    play(pause_sound);
     // An owner that gets its pause back keeps its picture: the screen now shows the other's menu, not the room.
     if (!pauseBG) {
         scr_ps_surface_create();
@@ -148,39 +167,51 @@ void PauseOwner::scr_ps_surface_create() {
         canvas.image(image, {});
         picture = canvas.end_surface();
     }
-    pauseBG = picture->size() == screen.frame_size ? picture : resized(canvas, picture, screen.frame_size.extent());
+    if (picture->size() != screen.frame_size) {
+        canvas.begin_surface(sized(screen.frame_size.extent()), black);
+        canvas.surface(picture, canvas.view());
+        picture = canvas.end_surface();
+    }
+    pauseBG = picture;
     blurBG = blur_isEnabled ? blurred(canvas, pauseBG) : nullptr;
 }
 
-// The sharp picture gives way to the blurred one as the effect ramps in, and the tint comes with it.
-SurfaceRef PauseOwner::compose(Canvas& canvas) {
-    const double cover = blur_isEnabled && blurBG ? 3 * pauseEffectAmount * blur_amount : 0;
-    if (cover <= 0) return pauseBG;
-    if (cover >= 1) return blurBG;
+// The sharp picture smeared a little and the blurred copy laid over it, both the more as `strength` grows.
+SurfaceRef PauseOwner::compose(Canvas& canvas, double strength) {
     canvas.begin_surface(Box::at({}, pauseBG->size().extent()), black);
     canvas.surface(pauseBG, canvas.view());
-    smear(canvas, pauseBG, 2, pauseEffectAmount);
-    canvas.surface(blurBG, canvas.view(), {.alpha = cover});
+    if (blur_isEnabled && blur_amount > 0 && blurBG) {
+        const double near = std::min(1.5, 5 * strength);
+        const Copy smeared[] = {{{0, -near}, 0.5}, {{0, near}, 0.33}, {{-near, 0}, 0.25}, {{near, 0}, 0.2}};
+        draw_copies(canvas, pauseBG, smeared);
+        const double far = 3 * strength;
+        const Copy soft[] = {{{0, 0}, 1}, {{far, 0}, 0.5}, {{-far, 0}, 0.33}, {{0, far}, 0.25}, {{0, -far}, 0.2}};
+        draw_copies(canvas, blurBG, soft, strength);
+    }
     return canvas.end_surface();
 }
 
 void PauseOwner::pause_draw_background(Canvas& canvas) {
     if (!pauseBG) return;
-    if (pauseEffectAmount < 1) {
-        // Frames that come late count for more, so that the ramp always takes the same time.
-        const double frames_passed = std::min(game().frame_seconds(), 1.0) * game().frame_rate;
-        pauseEffectAmount = fade_time == 0 ? 1 : std::min(1.0, pauseEffectAmount + frames_passed / fade_time);
-        compose_again();
-    }
-    if (!pauseSurf) pauseSurf = compose(canvas);
-
     const Box& view = canvas.view();
     const Box covered = Box::at(view.corner(), {view.width() * pauseBG_scale.x, view.height() * pauseBG_scale.y});
-    Paint paint;
+    if (fade_time == 0 && pauseEffectAmount != 1) {
+        pauseEffectAmount = 1;
+        compose_again();
+    } else if (pauseEffectAmount < 1) {
+        // Frames that come late count for more, so that the ramp always takes the same time.
+        const double frames_passed = std::min(game().frame_seconds(), 1.0) * game().frame_rate;
+        pauseEffectAmount = std::min(1.0, pauseEffectAmount + frames_passed / fade_time);
+        compose_again();
+        canvas.surface(pauseBG, covered);
+    }
+    if (!pauseSurf) pauseSurf = compose(canvas, pauseEffectAmount * blur_amount);
+
+    Paint paint{.alpha = pauseEffectAmount};
     if (pause_shader && pause_shader_settings) pause_shader_settings();
     if (pause_shader) pause_shader(paint);
     canvas.surface(pauseSurf, covered, paint);
-    if (fade_isEnabled) canvas.rectangle(covered, {fade_color, fade_alpha * pauseEffectAmount});
+    if (fade_isEnabled && fade_alpha > 0) canvas.rectangle(covered, {fade_color, fade_alpha * pauseEffectAmount});
 }
 
 void obj_pause_obj_parent::create() {

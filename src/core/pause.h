@@ -29,7 +29,7 @@ public:
     void pause_physics_world(bool on) { physics_isEnabled = on; }
     /// There is no depth buffer or lighting to set aside, so this is only remembered.
     void pause_d3d(bool on) { d3d_isEnabled = on; }
-    /// Registered sounds; an empty name is none.
+    /// Sound assets, each taken only when it exists; an empty name is none.
     void pause_set_sound(std::string_view on_pause, std::string_view on_resume);
     void pause_set_shader(Shader shader, std::function<void()> settings = {});
     void pause_scale_background(Vec2 scale) { pauseBG_scale = scale; }
@@ -51,12 +51,13 @@ public:
     void pause_draw_background(Canvas& canvas);
 
 private:
+    void play(const std::string& sound);
     void scr_ps_surface_create();
     void begin_pause();
     void freeze_room();
     void hold_gui_size();
     void compose_again();
-    SurfaceRef compose(Canvas& canvas);
+    SurfaceRef compose(Canvas& canvas, double strength);
 
     bool blur_isEnabled = false;
     double blur_amount = 0.5;
@@ -67,11 +68,15 @@ private:
     bool physics_isEnabled = false;
     bool d3d_isEnabled = false;
     std::string pause_sound, resume_sound;
+    /// Whether the platform plays through an older audio system, where these sounds give way to others. Ours has
+    /// only the one.
+    bool legacy_sound = false;
     Shader pause_shader;
     std::function<void()> pause_shader_settings;
-    Vec2 pauseBG_scale{1, 1};
+    Vec2 pauseBG_scale{1, 1};  ///< pauseBG_xscale, pauseBG_yscale
     std::vector<Target> dont_stop_objects;
 
+    /// The owner that was paused before this one, if any: isPausedAlready is whether there is one.
     Handle<obj_pause_obj_parent> isPausedAlreadyId;
     SurfaceRef pauseBG, blurBG, pauseSurf;
     double pauseEffectAmount = 0;

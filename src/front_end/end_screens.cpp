@@ -28,7 +28,8 @@ struct obj_end_of_ep_controller : obj_end_of_game_controller {
     void end_step() override { centre_on_design(game()); }
 };
 
-/// Opens the finish link, once a visit.
+/// Opens the finish link, once a visit. It keeps its depth and its opacity (original_depth, before_hover_alpha 1)
+/// whether hovered or not, so it needs neither remembered.
 struct obj_end_of_ep_go_to_fb_button : OnGui<Label> {
     static constexpr Color font_color = black;
 

@@ -116,8 +116,11 @@ void add_launcher(Catalog& catalog) {
                  [](Game& game) { scr_go_to_room(game, "none", "test_room"); });
     add_entrance(catalog, "obj_end_of_ep_1", "end_of_ep",
                  [](Game& game) { scr_go_to_room(game, "none", "end_of_ep"); });
-    add_entrance(catalog, "obj_go_to_heyzap_test", "heyzap_test", leads_to("heyzap_test"));
-    for (const std::string_view room : {"prologue", "heyzap_test", "level_5_4"}) add_stand_in(catalog, room);
+    // A screen of the front end, which neither loads nor writes anything and so needs no slot.
+    catalog.add_as<LauncherButton>("obj_go_to_heyzap_test", "heyzap_test", leads_to("heyzap_test"));
+    for (const std::string_view room : {"prologue", "level_5_4"}) add_stand_in(catalog, room);
+    // Where the first episode ended, and where an advert would stand between two rooms.
+    for (const std::string_view room : {"end_of_ea", "ads_room"}) add_stand_in(catalog, room);
     catalog.add<obj_clear_saves, obj_disable_coursor_dev_mode, obj_test_room_controller>();
 }
 

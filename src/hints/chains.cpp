@@ -12,7 +12,11 @@ bool Chain::is_done(const Saves& saves, std::size_t row) const {
 }
 
 bool Chain::is_unlocked(const Saves& saves, std::size_t row) const {
-    return saves.scr_get_savefile_global(hints[row].bought) == 1 || is_done(saves, row);
+    if (saves.scr_get_savefile_global(hints[row].bought) == 1) return true;
+    return std::ranges::all_of(done_keys(row), [&](std::string_view key) {
+        const Value& value = saves.scr_get_savefile_var(LevelKey::unchecked(key));
+        return key == hints[row].unlocks_when_true ? value.is_set() : value == 1;
+    });
 }
 
 bool Chain::is_active(const Saves& saves, std::size_t row) const {

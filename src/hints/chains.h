@@ -22,6 +22,7 @@ struct Hint {
     std::string_view object;  ///< its picture is named after it
     GlobalKey bought;
     std::array<std::string_view, 3> done;  ///< level keys that must all be 1
+    std::string_view unlocks_when_true;    ///< one of them that unlocks it when it merely reads true
     Rule rule = Rule::in_turn;
     std::string_view widget_waits_for;  ///< a key beyond those of the earlier steps
     std::string_view shown_once;        ///< a key without which its page stays blank
@@ -37,6 +38,13 @@ struct Chain {
 
     static constexpr int page_of(std::size_t row) { return static_cast<int>(row / 2) + 1; }
 
+    // A row's predicates, scr_<stem>_is_done, _is_unlocked and _is_active: for level 13's first hint
+    // scr_level_13_hint_cross_bridge_is_done, scr_level_13_hint_cross_bridge_is_unlocked and
+    // scr_level_13_hint_cross_bridge_is_active; for level 1's scr_level_1_hint_kettle_and_jug_is_done,
+    // scr_level_1_hint_kettle_and_jug_is_unlocked and scr_level_1_hint_kettle_and_jug_is_active, then
+    // scr_level_1_add_puppet_to_oven_is_done, scr_level_1_add_puppet_to_oven_is_unlocked and
+    // scr_level_1_add_puppet_to_oven_is_active; for level 6's scr_level_6_hint_father_pic_is_done,
+    // scr_level_6_hint_father_pic_is_unlocked and scr_level_6_hint_father_pic_is_active.
     bool is_done(const Saves& saves, std::size_t row) const;
     /// Bought, or done.
     bool is_unlocked(const Saves& saves, std::size_t row) const;

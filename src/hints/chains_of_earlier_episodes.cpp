@@ -58,6 +58,8 @@ constexpr Hint level_2[] = {
 };
 
 constexpr Hint level_3[] = {
+    // Its predicates are scr_level_3_hint_well_handle_is_unlocked, scr_level_3_hint_well_handle_is_done and, against
+    // the pattern, scr_level_3_well_handle_is_active.
     {.object = "obj_level_3_hint_well_handle",
      .bought = "level_3_hint_well_handle_bought",
      .done = {"water_pump_fixed"}},
@@ -75,6 +77,8 @@ constexpr Hint level_3[] = {
     {.object = "obj_level_3_hint_apple_and_branch",
      .bought = "level_3_hint_apple_and_branch_bought",
      .done = {"branch_is_sharp"}},
+    // Its predicates: scr_level_3_hint_apple_and_branch_p2_is_unlocked, scr_level_3_hint_apple_and_branch_p2_is_done
+    // and scr_level_3_hint_apple_and_branch_p2_is_active.
     {.object = "obj_level_3_hint_apple_and_branch_part_2",
      .bought = "level_3_hint_apple_and_branch_part_2_bought",
      .done = {"branch_is_sharp"},
@@ -99,7 +103,10 @@ constexpr Hint level_3[] = {
 };
 
 constexpr Hint level_4[] = {
-    {.object = "obj_level_4_hint_rose", .bought = "level_4_hint_rose_bought", .done = {"flower_added", "candle_added"}},
+    {.object = "obj_level_4_hint_rose",
+     .bought = "level_4_hint_rose_bought",
+     .done = {"flower_added", "candle_added"},
+     .unlocks_when_true = "candle_added"},
     {.object = "obj_level_4_hint_mirror",
      .bought = "level_4_hint_mirror_bought",
      .done = {"mirror_fixed"},
@@ -321,9 +328,35 @@ constexpr Hint level_12[] = {
      .stem = "level_12_hint_big_mirror_over_fran"},
 };
 
+// A level's row does what its page loader, content scripts, set-page and any-active scripts did.
 constexpr Chain chains[] = {
-    {"1", level_1}, {"2", level_2}, {"3", level_3}, {"4", level_4},   {"5", level_5},
-    {"6", level_6}, {"7", level_7}, {"9", level_9}, {"12", level_12},
+    // scr_diary_load_level_1_hints; scr_diary_level_1_content_page_1 to scr_diary_level_1_content_page_4;
+    // scr_hint_current_level_1_set_page; scr_hint_level_1_is_any_active
+    {"1", level_1},
+    // scr_diary_load_level_2_hints; scr_diary_level_2_content_page_1 to scr_diary_level_2_content_page_6;
+    // scr_hint_current_level_2_set_page; scr_hint_level_2_is_any_active
+    {"2", level_2},
+    // scr_diary_load_level_3_hints; scr_diary_level_3_content_page_1 to scr_diary_level_3_content_page_7;
+    // scr_hint_current_level_3_set_page; scr_hint_level_3_is_any_active
+    {"3", level_3},
+    // scr_diary_load_level_4_hints; scr_diary_level_4_content_page_1 to scr_diary_level_4_content_page_2;
+    // scr_hint_current_level_4_set_page; scr_hint_level_4_is_any_active
+    {"4", level_4},
+    // scr_diary_load_level_5_hints; scr_diary_level_5_content_page_1 to scr_diary_level_5_content_page_10;
+    // scr_hint_current_level_5_set_page; scr_hint_level_5_is_any_active
+    {"5", level_5},
+    // scr_diary_load_level_6_hints; scr_diary_level_6_content_page_1 to scr_diary_level_6_content_page_2;
+    // scr_hint_current_level_6_set_page; scr_hint_level_6_is_any_active
+    {"6", level_6},
+    // scr_diary_load_level_7_hints; scr_diary_level_7_content_page_1 to scr_diary_level_7_content_page_4;
+    // scr_hint_current_level_7_set_page; scr_hint_level_7_is_any_active
+    {"7", level_7},
+    // scr_diary_load_level_9_hints; scr_diary_level_9_content_page_1 to scr_diary_level_9_content_page_10;
+    // scr_hint_current_level_9_set_page; scr_hint_level_9_is_any_active
+    {"9", level_9},
+    // scr_diary_load_level_12_hints; scr_diary_level_12_content_page_1 to scr_diary_level_12_content_page_10;
+    // scr_hint_current_level_12_set_page; scr_hint_level_12_is_any_active
+    {"12", level_12},
 };
 
 }  // namespace

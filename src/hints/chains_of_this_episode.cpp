@@ -105,9 +105,16 @@ constexpr Hint level_15[] = {
      .widget_waits_for = worm_has_struck},
 };
 
+// A level's row does what its page loader, content scripts, set-page and any-active scripts did.
 constexpr Chain chains[] = {
+    // scr_diary_load_level_13_hints; scr_diary_level_13_content_page_1 to scr_diary_level_13_content_page_4;
+    // scr_hint_current_level_13_set_page; scr_hint_level_13_is_any_active
     {"13", level_13, "watchmaker_time_travel_toy_taken"},
+    // scr_diary_load_level_14_hints; scr_diary_level_14_content_page_1 to scr_diary_level_14_content_page_5;
+    // scr_hint_current_level_14_set_page; scr_hint_level_14_is_any_active
     {"14", level_14, "14_1_start_cutscene_played"},
+    // scr_diary_load_level_15_hints; scr_diary_level_15_content_page_1 to scr_diary_level_15_content_page_5;
+    // scr_hint_current_level_15_set_page; scr_hint_level_15_is_any_active
     {"15", level_15, "level_15_2_player_is_in_room"},
 };
 

@@ -80,7 +80,13 @@ void obj_hint_parent_v2::scr_hint_run() {
     if (!unlocked && buyable) after(1, [this] { offer_widget(); });
 }
 
+void obj_hint_parent_v2::offer_widget_if_now_buyable() {
+    if (widget_offered || unlock_hint || !none_reads_zero(list_of_hints_activate_vars, "Active")) return;
+    offer_widget();
+}
+
 void obj_hint_parent_v2::offer_widget() {
+    widget_offered = true;
     const int widget_depth = depth_in_book(game(), book_depth::widget);
     if (hints_are_free(game()) && next_hint_timer(game()) > 0) {
         game().create<obj_hint_available_timer>(position(), widget_depth, *this);

@@ -31,6 +31,8 @@ struct obj_hint_parent_v2 : obj_hint_parent {
     /// A coin, or the countdown until there is one.
     void offer_widget();
     void purchase();
+    /// A second part waits for its first to be bought, and is offered as soon as it is.
+    void offer_widget_if_now_buyable();
 
 private:
     void scr_hint_init(GlobalKey bought) { savefile_var = bought; }
@@ -45,6 +47,7 @@ private:
     std::size_t row_;
     std::optional<GlobalKey> savefile_var;
     Keys list_of_hints_done_vars, list_of_hints_activate_vars;
+    bool widget_offered = false;
 };
 
 }  // namespace ambrelo

@@ -1,6 +1,7 @@
 #include "hints/unlocking.h"
 
 #include "core/animation.h"
+#include "core/display.h"
 #include "play/inventory.h"
 #include "play/walk_controllers.h"
 
@@ -28,7 +29,8 @@ bool has_diary(const Game& game) {
 }
 
 void UnlockWidget::step() {
-    if (!answered) return PageContent::step();
+    // A page that turns takes an answered question away at the book's own pace.
+    if (!answered || a_page_is_turning(game())) return PageContent::step();
     active = false;
     if (scr_image_alpha_out(*this, answered_fade)) destroy();
 }
@@ -49,6 +51,7 @@ void obj_hint_available_timer::draw(Canvas& canvas) {
     const auto seconds = static_cast<int>(std::clamp(next_hint_timer(game()), 0.0, 1e6));
     draw_self(canvas);
     write(canvas, fmt::format("{:02}", seconds / 60), {-40, -50}, 1);
+    // Set for the menu typeface, whose figures sit low: higher, the colon would stand above them.
     write(canvas, ":", {0, -54}, 1);
     write(canvas, fmt::format("{:02}", seconds % 60), {40, -50}, 1);
 }
@@ -96,6 +99,7 @@ void obj_unlock_hint_yes::answer(obj_hint_parent_v2& hint) {
     hint.purchase();
     saves().scr_savefile_global_set("next_hint_timer",
                                     flags().g_development_mode ? hint_wait_in_development : hint_wait);
+    for (auto* other : game().all<obj_hint_parent_v2>()) other->offer_widget_if_now_buyable();
 }
 
 void obj_hint_timer_calculator::step() {
@@ -109,9 +113,11 @@ void obj_eraser::step() {
     scr_image_index_set_still(*this, std::clamp(erasers_count(game()), 0, image_count() - 1));
     const auto* bar = game().first<obj_inventory>();
     if (!bar) return;
-    const Box& view = game().screen.view;
-    set_scale(view.width() / 1920);
-    move_to(view.corner() + Vec2{1700, 95} * xscale + Vec2{0, bar->inventory_current_y_position});
+    // Its place is drawn for a view 1920 wide. Shrunk to the bar's 1366 it stands left of the diary, and it rides
+    // the bar as the diary does, so that on wide displays too it hangs from the bar and not past its end.
+    constexpr double to_bar = 1366.0 / 1920;
+    move_to(gui_to_room(game(), bar->ride(Vec2{1700, 95} * to_bar)));
+    set_scale(gui_zoom(game()) * to_bar);
 }
 
 void obj_eraser::right_pressed() { game().destroy(any<obj_mouse_click_parent>); }

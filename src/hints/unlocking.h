@@ -16,7 +16,8 @@ int erasers_count(const Game& game);
 struct UnlockWidget : PageContent {
     explicit UnlockWidget(obj_hint_parent_v2& hint) : hint_obj(hint) {}
 
-    /// It has had its answer: it fades away and takes no more presses.
+    /// It has had its answer (go_to_coin for no, go_to_unlock for yes; go_to_decision while neither is given): it
+    /// fades away and takes no more presses.
     bool answered = false;
 
     void step() override;
@@ -24,6 +25,7 @@ struct UnlockWidget : PageContent {
 protected:
     void write(Canvas& canvas, std::string_view text, Vec2 offset, double scale, Align align = Align::centre) const;
 
+    /// The hint that made it, which a hint's this_obj named.
     Handle<obj_hint_parent_v2> hint_obj;
 };
 

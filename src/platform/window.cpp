@@ -30,6 +30,12 @@ std::optional<Key> key_of(const SDL_Keysym& key) {
     return std::nullopt;
 }
 
+bool switches_full_screen(const SDL_KeyboardEvent& key) {
+    if (key.type != SDL_KEYDOWN || key.repeat) return false;
+    const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    return key.keysym.sym == SDLK_F11 || (enter && key.keysym.mod & KMOD_ALT);
+}
+
 bool same_image(const Image& a, const Image& b) {
     return a.size == b.size && std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(Pixel)) == 0;
 }
@@ -69,6 +75,8 @@ Window::Window(const std::string& title) : resources_(std::make_unique<Resources
     SDL_StopTextInput();
     granted_ = size();
     request_size(first_size);
+    // The view takes the display's shape, which only a window that fills the display shows whole.
+    switch_full_screen();
 }
 
 Window::~Window() = default;
@@ -87,11 +95,29 @@ Size Window::display_size() const {
     return {mode.w, mode.h};
 }
 
-void Window::request_size(Size wanted) {
-    const bool sized_by_player = size() != granted_ || SDL_GetWindowFlags(handle()) & SDL_WINDOW_MAXIMIZED;
-    if (wanted == requested_ || sized_by_player) return;
-    requested_ = wanted;
+bool Window::is_full_screen() const { return SDL_GetWindowFlags(handle()) & SDL_WINDOW_FULLSCREEN; }
 
+void Window::switch_full_screen() {
+    const bool to_full_screen = !is_full_screen();
+    if (SDL_SetWindowFullscreen(handle(), to_full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    // SDL gives the window back the size it had, the player's or the game's; a size asked for meanwhile follows,
+    // once the window is back, which on some systems is only when they say so.
+    refit_ = !to_full_screen;
+    if (refit_) fit_window();
+}
+
+void Window::request_size(Size wanted) {
+    if (wanted == requested_) return;
+    requested_ = wanted;
+    if (!is_full_screen()) fit_window();
+}
+
+void Window::fit_window() {
+    if (is_full_screen()) return;
+    const bool sized_by_player = size() != granted_ || SDL_GetWindowFlags(handle()) & SDL_WINDOW_MAXIMIZED;
+    if (sized_by_player) return;
+    refit_ = false;
+    Size wanted = requested_;
     const int display = SDL_GetWindowDisplayIndex(handle());
     if (SDL_Rect room;
         SDL_GetDisplayUsableBounds(display, &room) == 0 && (wanted.width > room.w || wanted.height > room.h)) {
@@ -143,6 +169,9 @@ Input Window::poll() {
 void Window::take(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: input_.close_requested = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && refit_) fit_window();
+            break;
         case SDL_MOUSEMOTION: pointer_ = across_picture(event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
             pointer_ = across_picture(event.button.x, event.button.y);
@@ -156,6 +185,10 @@ void Window::take(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (switches_full_screen(event.key)) {
+                switch_full_screen();
+                break;
+            }
             if (const auto key = key_of(event.key.keysym); key && !event.key.repeat) {
                 const auto code = static_cast<std::size_t>(*key);
                 input_.keys_held[code] = event.type == SDL_KEYDOWN;

@@ -14,7 +14,8 @@ namespace ambrelo {
 /// Where a picture goes when it is shown as large as fits, on whole pixels.
 Box letterbox(Size picture, Size room);
 
-/// The game's window, and the source of its input. It stays hidden until there is a picture to show.
+/// The game's window, and the source of its input. It stays hidden until there is a picture to show. It opens in
+/// borderless full screen on its display; F11 and Alt+Enter switch it to a window and back.
 class Window {
 public:
     explicit Window(const std::string& title);
@@ -24,7 +25,10 @@ public:
     Input poll();
 
     Size display_size() const;
+    /// The size that the window takes when it is not full screen, unless the player has given it another.
     void request_size(Size size);
+    bool is_full_screen() const;
+    void switch_full_screen();
     void set_icon(const Image& image);
     void set_cursor(const Image* image, Vec2 hot_spot);
     /// To be called before a picture is presented: the pointer is measured across it.
@@ -35,6 +39,7 @@ private:
     struct Resources;
 
     Size size() const;
+    void fit_window();
     Vec2 across_picture(int x, int y) const;
     void take(const SDL_Event& event);
 
@@ -43,6 +48,7 @@ private:
     Size picture_;
     Size requested_;
     Size granted_;  ///< any other size is the player's doing
+    bool refit_ = false;  ///< the window has just left full screen
     Image cursor_;
     Vec2 hot_spot_;
     Vec2 pointer_{0.5, 0.5};

@@ -42,6 +42,7 @@ public:
     static constexpr Vec2 middle{681.6, 383.4};
     static constexpr Vec2 exit_corner{78.1, 688.7};
 
+    /// It is to be open; what the toy's and the posters' views call show_toy, show_poster and show_hint.
     bool show = false;
 
     void open();

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "core/camera.h"
+#include "core/display.h"
 #include "core/sound.h"
 #include "core/switches.h"
 
@@ -84,8 +85,9 @@ void obj_conversation_dialog::create() {
 void obj_conversation_dialog::draw_gui(Canvas& canvas) {
     if (top_page(game()) != this) return;
     const Vec2 centre{game().screen.gui_size.width / 2.0, window_y};
-    // Only the window follows the zoom, so it may grow but must not shrink away from under its text.
-    const double zoom = scr_camera_initialised(game()) ? std::max(1.0, camera_zoom(game())) : 1;
+    // Only the window follows the zoom, so it may grow but must not shrink away from under its text. The zoom is the
+    // view's against the GUI: a narrow view that zooms out to the design's width has drawn the GUI smaller already.
+    const double zoom = scr_camera_initialised(game()) ? std::max(1.0, gui_zoom(game())) : 1;
     const bool few_lines = game().typesetter.lines(text, page_style(game())).size() <= lines_in_small_window;
     canvas.sprite("spr_conversation_window", few_lines ? 1 : 0, centre, {.scale = {zoom, zoom}});
     canvas.sprite("spr_avatars_bg", 0, centre + portrait_offset);

@@ -57,6 +57,7 @@ struct obj_inventory : Object {
 
     /// The GUI point of something that rides on the bar, from its place in the 1366 design.
     Vec2 ride(Vec2 design_point) const;
+    /// Where a slot lies (its xcoord and ycoord, then the side extra), on the GUI.
     Vec2 slot_point(int slot) const {
         return ride({draw_items_start + slot * draw_items_distance, draw_items_top_padding});
     }

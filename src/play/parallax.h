@@ -13,6 +13,9 @@ struct obj_middle_parent_parallaxa : Object {};
 struct obj_background_parent_parallaxa : Object {};
 
 struct obj_parallaxa : Object {
+    /// A plane's speed, start offset, offset and layers: for the far one background_far_speed, startbgFarOffSet,
+    /// background_far_offset and layer_array_bg_far, whose size is layer_count_bg_far; likewise background_speed,
+    /// background_offset, middleground_speed, middleground_offset, foreground_speed and foreground_offset.
     struct Plane {
         std::string_view name;
         double speed = 0;

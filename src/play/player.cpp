@@ -128,6 +128,8 @@ void obj_player_wheelchair::create() {
     set_mix("idle_eyes_closed", "idle", 0.5);
     set_mix("move", "idle", spine_transition_speed);
     set_mix("idle", "move", spine_transition_speed);
+    // The first wheel takes the map at once; the drive turns all four.
+    set_bone_angle("wheelchair2", wheel_settings.angle);
 }
 
 void obj_player_wheelchair::step() {

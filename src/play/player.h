@@ -40,7 +40,7 @@ struct obj_wall_parent : Object {};
 struct obj_disable_player_shadow_mask : Object {};
 
 struct obj_player_parent : Object {
-    double scale = 1;  ///< the sign of `xscale` is the way she faces
+    double scale = 1;  ///< the sign of `image_xscale` is the way she faces
     double player_speed = 9;
     double hspd = 0, vspd = 0;  ///< the speeds being worked out; they become `hspeed` and `vspeed`
     double grav = 5;
@@ -53,7 +53,7 @@ struct obj_player_parent : Object {
         double angle = 0;
     } wheel_settings;
 
-    // Footsteps begin only once a walk has lasted a moment.
+    // Footsteps begin only once a walk has lasted a moment: the clock is player_is_now_running.
     static constexpr int player_is_now_running_run_sound_delay = 15;
     int player_is_now_running_run_sound_clock = player_is_now_running_run_sound_delay;
 

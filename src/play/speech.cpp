@@ -17,7 +17,7 @@ struct BoxLayout {
 
 constexpr BoxLayout bubble{fnt_default, 14, 400, 13};
 constexpr BoxLayout riddle_box{fnt_default_large, 26, 890, 24};
-constexpr Vec2 corner_radii{30, 10};
+constexpr Vec2 corner_radii{60, 20};
 constexpr Vec2 riddle_box_corner{177, 708};
 constexpr double beside_her = 55;
 constexpr double room_for_a_bubble = 520;
@@ -46,6 +46,7 @@ void obj_text::global_left_pressed() {
 
 Box obj_text::box() const {
     const BoxLayout& layout = layout_of(dialog_type);
+    // The text's size (text_width, text_height) and the padding on both sides make box_width and box_height.
     const Vec2 size = game().typesetter.measure(text, layout.style()) + Vec2{2, 2} * layout.white_box_padding;
     return Box::at({dialog_type == Type::left ? x - size.x : x, y - size.y}, size);
 }

@@ -29,10 +29,11 @@ void TapIcon::create() {
     choose_picture(*parent_object_id);
 }
 
+// One whose hotspot is gone stays where it was, unseen, until the room ends; a tap on it does nothing.
 void TapIcon::step() {
-    const Hotspot* hotspot = parent_object_id.get();
-    if (!hotspot) return destroy();
     set_scale(std::min(1.0, xscale + growth));
+    const Hotspot* hotspot = parent_object_id.get();
+    if (!hotspot) return;
     follow(*hotspot);
     choose_picture(*hotspot);
 }

@@ -33,7 +33,7 @@ private:
     void follow(const Hotspot& hotspot) override { move_to(hotspot.position() + offset); }
     void act();
 
-    Vec2 offset;
+    Vec2 offset;  ///< offset_x, offset_y
     Item item_at_press = Item::none;
     Alarm press{*this, [this] { act(); }};
 };

@@ -75,6 +75,19 @@ std::pair<Image, Vec2> Painter::image_of(const Frame& frame) {
     return {std::move(image), all.corner() * -1};
 }
 
+double Painter::opacity_at(const Frame& frame, Vec2 point) {
+    double opacity = 0;
+    for (const Tile& tile : frame.tiles) {
+        if (!tile.box.contains(point)) continue;
+        const Image& pixels = pixels_of(tile);
+        const Vec2 at = load(tile).fit.inverse() * point;
+        const int column = std::clamp(static_cast<int>(std::floor(at.x)), 0, pixels.size.width - 1);
+        const int row = std::clamp(static_cast<int>(std::floor(at.y)), 0, pixels.size.height - 1);
+        opacity = std::max(opacity, pixels.at(column, row).a / 255.0);
+    }
+    return opacity;
+}
+
 void Painter::forget_lost_textures() {
     if (generation_ == video_.generation()) return;
     generation_ = video_.generation();

@@ -25,6 +25,8 @@ public:
     void release_textures();
     /// A frame's tiles joined into one image, and where the frame's origin lies in it.
     std::pair<Image, Vec2> image_of(const Frame& frame);
+    /// From 0 to 1, at a point measured from the frame's origin; 0 beyond its tiles.
+    double opacity_at(const Frame& frame, Vec2 point);
 
 private:
     struct Target {

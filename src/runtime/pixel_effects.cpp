@@ -17,17 +17,25 @@ struct Burn {
     std::uint8_t alpha = 255;
 };
 
+double smooth(double share) {
+    share = std::clamp(share, 0.0, 1.0);
+    return share * share * (3 - 2 * share);
+}
+
+// The edge glows in the inner colour where the picture burns away, and fades into the picture behind it. The outer
+// colour only shades the far side of the glow by a quarter, so that a dark one never rims the hole.
 std::array<Burn, 256> burns(const Dissolve& dissolve) {
+    constexpr double lit = 0.15, fade = 0.5, outer_weight = 0.25;
     const double edge = std::max(dissolve.edge, 0.01);
     const double front = dissolve.amount * (1 + edge) - edge;
     std::array<Burn, 256> table;
     for (std::size_t value = 0; value < table.size(); ++value) {
         const double inward = (static_cast<double>(value) / 255 - front) / edge;
-        const std::uint8_t share = byte(inward * 3);
+        const std::uint8_t share = byte(outer_weight * smooth(inward / (lit + fade)));
         const auto& [outer, inner] = std::pair(dissolve.outer, dissolve.inner);
-        table[value] = {{mix(outer.r, inner.r, share), mix(outer.g, inner.g, share), mix(outer.b, inner.b, share)},
-                        byte((1 - inward) * 2),
-                        byte(inward * 3)};
+        table[value] = {{mix(inner.r, outer.r, share), mix(inner.g, outer.g, share), mix(inner.b, outer.b, share)},
+                        byte(1 - smooth((inward - lit) / fade)),
+                        byte(inward * 4)};
     }
     return table;
 }

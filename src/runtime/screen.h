@@ -38,6 +38,8 @@ public:
     /// Reads them. A game without a window has no need to.
     void load_preloads();
     void release_textures();
+    /// How solid a picture is at a point measured from its origin, from 0 to 1.
+    double opacity_at(const Frame& frame, Vec2 point) { return painter_.opacity_at(frame, point); }
 
     /// Shows the last frame in the window.
     void present();

@@ -53,6 +53,16 @@ bool SoundManager::sound_start(std::string_view name, bool looped) {
     return true;
 }
 
+void SoundManager::sound_ready_asset(std::string_view asset) { audio_.load(assets_.sound_file(asset)); }
+
+bool SoundManager::sound_play_asset(std::string_view asset, [[maybe_unused]] int priority) {
+    const std::string& clip = assets_.sound_file(asset);
+    sound_ready_asset(asset);
+    if (!audio_.is_loaded(clip)) return refuse("play", asset);
+    audio_.play(clip, false, 1);
+    return true;
+}
+
 bool SoundManager::sound_is_playing(std::string_view name) const {
     const Sound* sound = find(name);
     return sound && !sound->voices.empty();

@@ -44,6 +44,12 @@ public:
     double sound_get_volume(std::string_view name) const;
     void sound_class_set_volume(std::string_view name, double volume, double fade_seconds = 0);
 
+    /// A sound asset played once beside the registered sounds: no class stops it and no volume reaches it. It loads
+    /// in the background, so ready it beforehand; until it is in memory it is not heard. The device weighs no
+    /// priorities, a registered sound's no more than this one's.
+    void sound_ready_asset(std::string_view asset);
+    bool sound_play_asset(std::string_view asset, int priority);
+
     /// Holds what plays now; sounds started later are heard.
     void sound_suspend_all() { set_suspended(true); }
     void sound_restore_all() { set_suspended(false); }

@@ -42,6 +42,8 @@ public:
     void savegame_ext(std::string_view level_index);
     void loadgame_ext(std::string_view level_index);
     /// What is called `savefile_vars_level_13` and so on; empty until it is made or loaded.
+    /// By its level index: savefile_vars_level_1 to savefile_vars_level_17, savefile_vars_level_cs1 and
+    /// savefile_vars_level_cs2, this episode's among them (savefile_vars_level_15, savefile_vars_level_16).
     Store& savefile_vars_level(std::string_view level_index) { return levels_[std::string(level_index)]; }
 
     // The slot's global store.

@@ -15,6 +15,11 @@ void carry_over(Saves& saves, Store fresh, Store old, void (Saves::*setter)(Key,
     }
 }
 
+// The order in which the levels are carried over; the first cutscene comes before level 2 here, not after it as when
+// files are cleared.
+constexpr std::array<std::string_view, stored_levels.size()> upgrade_order = {
+    "1", "cs1", "2", "3", "cs2", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17"};
+
 void choose_slot(Saves& saves, int slot) {
     saves.scr_set_savefile_settings("current_savefile", slot);
     saves.savegame_settings();
@@ -64,7 +69,7 @@ void process_savefile_version_upgrade(Saves& saves) {
     saves.savegame_global();
 
     const std::string room = saves.scr_current_level_get();
-    for (const std::string_view level : stored_levels) {
+    for (const std::string_view level : upgrade_order) {
         if (!saves.peek_level(level)) continue;
         saves.loadgame_ext(level);
         // The level setter finds its store by the current room.

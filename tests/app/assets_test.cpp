@@ -2,8 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "app/catalog.h"
-#include "core/loader_configuration.h"
-#include "playtest/machine.h"
+#include "core/loader.h"
+#include "core/room_flow.h"
+#include "playtest/playtest.h"
 #include "save/language.h"
 
 namespace ambrelo {
@@ -33,6 +34,55 @@ TEST_F(ShippedAssets, WhatARoomPlacesExistsAndIsLoadedBeforehand) {
             EXPECT_TRUE(!part || loads(*part) || loads(scr_loader_configuration_global()))
                 << room << ": " << placed.sprite << " of " << area;
         }
+    }
+}
+
+TEST(Loader, HeavensHallAndStairAreOnePartAndTheRestTheOther) {
+    for (const std::string_view room : {"level_16_0", "level_16_9"}) {
+        EXPECT_EQ(loader_configuration_for(room)->name, "scr_loader_configuration_player_level_16a") << room;
+    }
+    for (const std::string_view room : {"level_16_1", "level_16_2", "level_16_10", "level_16_11"}) {
+        EXPECT_EQ(loader_configuration_for(room)->name, "scr_loader_configuration_player_level_16b") << room;
+    }
+}
+
+TEST(Loader, EachWholeLevelConfigurationHoldsEveryPartAndItsSounds) {
+    playtest::Playtest test;
+    test.run("start level_13_0");
+    scr_go_to_room_with_loader(test.game(), "level_13_0", "level_14_0");
+    test.run("until room loader");
+    obj_loader& loader = *test.game().first<obj_loader>();
+    const struct {
+        std::string_view level;
+        void (obj_loader::*configure)();
+        std::string_view sound;
+    } levels[] = {
+        {"13", &obj_loader::scr_loader_configuration_player_level_13backup, "snd_level_13_soundtrack"},
+        {"15", &obj_loader::scr_loader_configuration_player_level_15backup, "snd_level_15_soundtrack"},
+        {"16", &obj_loader::scr_loader_configuration_player_level_16backup, "snd_level_16_arm_touch"},
+    };
+    for (const auto& [level, configure, sound] : levels) {
+        SCOPED_TRACE(level);
+        (loader.*configure)();
+        const obj_loader::Group* group = loader.scr_loader_get_group(level);
+        ASSERT_TRUE(group);
+        const std::set<const Sprite*> whole(group->begin(), group->end());
+        EXPECT_EQ(whole.size(), group->size());
+        for (const auto& [room, file] : test.assets.room_files()) {
+            const LoaderConfiguration* part = loader_configuration_for(room);
+            if (!part || part->group != level) continue;
+            for (const std::string_view area : part->areas) {
+                for (const Sprite* picture : test.assets.pictures_in(area)) {
+                    EXPECT_TRUE(whole.contains(picture)) << room << ": " << picture->name;
+                }
+            }
+        }
+        const SoundManager& sounds = test.game().sounds;
+        bool registered = false;
+        for (int position = 0; position < sounds.sound_count(); ++position) {
+            registered = registered || sounds.sound_name_at(position) == sound;
+        }
+        EXPECT_TRUE(registered) << sound;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/assembly.h"
 #include "core/camera.h"
 #include "core/display.h"
+#include "core/pause.h"
 #include "core/switches.h"
 #include "playtest/playtest.h"
 #include "support/yard.h"
@@ -28,6 +29,17 @@ TEST(RoomFlow, ANameThatIsNoRoomChangesNothing) {
         EXPECT_EQ(test.memory.contents, files);
         EXPECT_GT(test.game().sounds.sound_count(), 0);
     }
+}
+
+TEST(RoomFlow, TheAdvertAndTheFirstEpisodesEndAreReached) {
+    Playtest test(with_yard());
+    test.run("start level_13_yard");
+    scr_go_to_room_with_ad(test.game(), "level_13_yard", "level_13_yard");
+    test.run("until room ads_room; expect global current_level level_13_yard");
+    EXPECT_TRUE(test.log.has("Script: go from room level_13_yard to room ad room"));
+    scr_go_to_ea_end_screen(test.game());
+    test.run("until room end_of_ea; expect global previous_level level_7_1; expect global current_level end_of_ea");
+    EXPECT_EQ(test.game().sounds.sound_count(), 0);
 }
 
 TEST(RoomFlow, ARoomStartsOutsideAnyCloseUpAndWithoutOldEffects) {
@@ -78,8 +90,8 @@ TEST(Display, ViewAndGuiFollowItsShape) {
         double extra, bar_extra;
     } cases[] = {
         {{1920, 1080}, {1366, 768}, {1366, 768}, 0, 0},     {{2000, 1000}, {1536, 768}, {1536, 768}, 85, 85},
-        {{1280, 800}, {1230, 768}, {1230, 768}, -68, -68},  {{1280, 1024}, {960, 768}, {960, 768}, -203, -203},
-        {{2048, 1536}, {1024, 768}, {1366, 1024}, -171, 0},
+        {{1280, 800}, {1230, 768}, {1366, 852}, -68, 0},    {{1280, 1024}, {960, 768}, {1366, 1092}, -203, 0},
+        {{1440, 960}, {1152, 768}, {1366, 910}, -107, 0},   {{2048, 1536}, {1024, 768}, {1366, 1024}, -171, 0},
     };
     for (const auto& [display, view, gui, extra, bar_extra] : cases) {
         Playtest test(with_yard(display));
@@ -93,6 +105,23 @@ TEST(Display, ViewAndGuiFollowItsShape) {
     }
 }
 
+TEST(Display, TheWholeHudLiesInViewOnEveryShape) {
+    for (const Size display : {Size{1280, 1024}, {1024, 768}, {1440, 960}, {1280, 800}, {2560, 1080}, {3840, 1080}}) {
+        Playtest test(with_yard(display));
+        test.run("given item 164; start level_13_yard; wait 40");
+        Game& game = test.game();
+        const Box& view = game.screen.view;
+        std::vector<const Instance*> hud = {game.first("obj_pause_game"), game.first("obj_diary")};
+        for (const Instance* slot : game.all("obj_items")) hud.push_back(slot);
+        for (const Instance* button : hud) {
+            ASSERT_TRUE(button);
+            const Box area = button->bounds();
+            EXPECT_TRUE(view.contains(area.corner()) && view.contains(area.corner() + area.size()))
+                << button->name() << " at " << display.width << "x" << display.height;
+        }
+    }
+}
+
 TEST(Camera, FollowsAboveAvethAndStaysInTheRoomAtAnyZoom) {
     Playtest test(with_yard());
     test.run("start level_13_yard; expect field obj_camera x 683; expect field obj_camera y 650");
@@ -100,6 +129,19 @@ TEST(Camera, FollowsAboveAvethAndStaysInTheRoomAtAnyZoom) {
     test.run("use obj_yard_can; use 164 on obj_yard_bowl; expect level tree_watered 1; wait 60");
     EXPECT_NEAR(test.game().screen.view.width(), 1366 * 1.5, 2);
     EXPECT_NEAR(test.game().screen.view.left, 0, 0.5);
+}
+
+TEST(Camera, ANarrowDisplayZoomsOutToTheDesignsWidthAndCentresAViewTallerThanTheRoom) {
+    Playtest test(with_yard({1280, 1024}));
+    test.run("start level_13_yard");
+    Game& game = test.game();
+    hold_design_width(game);
+    test.run("wait 2");
+    EXPECT_NEAR(game.screen.view.width(), 1366, 2);
+    scr_camera_zoom_force(game, 2);
+    test.run("wait 2");
+    EXPECT_NEAR(game.screen.view.height(), 1536, 2);
+    EXPECT_NEAR(game.screen.view.centre().y, 700, 0.5);
 }
 
 TEST(Pause, FreezesTheRoomBehindItsBlurredPicture) {
@@ -113,10 +155,19 @@ TEST(Pause, FreezesTheRoomBehindItsBlurredPicture) {
     };
     test.run("start level_13_yard");
     EXPECT_GT(sharpest_edge(), 150);
-    test.run("tap 1300 500; key y; wait 200; expect no exists obj_player_parent");
-    EXPECT_THAT(sharpest_edge(), testing::AllOf(testing::Gt(3), testing::Lt(50)));
-    test.run("key y; expect exists obj_mouse_click");
-    EXPECT_GT(sharpest_edge(), 150);
+    auto& owner = *test.game().first<PauseOwner>("obj_yard_pause");
+    const struct {
+        double strength;
+        int softest, sharpest;
+    } cases[] = {{0, 150, 256}, {0.5, 45, 80}, {1, 15, 50}};
+    for (const auto& [strength, softest, sharpest] : cases) {
+        SCOPED_TRACE(strength);
+        owner.pause_set_blur_amount(strength);
+        test.run("tap 1300 500; key y; wait 200; expect no exists obj_player_parent");
+        EXPECT_THAT(sharpest_edge(), testing::AllOf(testing::Gt(softest), testing::Lt(sharpest)));
+        test.run("key y; expect exists obj_mouse_click");
+        EXPECT_GT(sharpest_edge(), 150);
+    }
 }
 
 }  // namespace

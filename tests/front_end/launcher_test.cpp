@@ -67,6 +67,14 @@ TEST(Launcher, NeedsASlotWhichTheWipeProvides) {
         "tap obj_clear_saves; key back; expect exists obj_menu_continue_text; expect no exists obj_go_to_dev_menu");
 }
 
+TEST(Launcher, TheHeyzapTestNeedsNoSlot) {
+    Playtest test;
+    test.run("tap play_games_services_no");
+    open_launcher(test);
+    test.run("tap obj_go_to_heyzap_test; until room heyzap_test; wait 30; key back; until room menu");
+    EXPECT_FALSE(test.log.has("ERROR"));
+}
+
 TEST(Launcher, TheGuiSwitchTakesPressesWhileHidden) {
     Playtest test;
     test.run("start level_13_1; quit");

@@ -3,6 +3,8 @@
 #include "core/switches.h"
 #include "front_end/how_to_play.h"
 #include "front_end/rating.h"
+#include "play/hud.h"
+#include "play/inventory.h"
 #include "playtest/playtest.h"
 #include "support/yard.h"
 
@@ -111,6 +113,16 @@ TEST(CallToAction, PointsAtTheDiaryOnlyWhenSwitchedOnAndUntilItIsPressed) {
     test.game().flags.g_gui_enabled = true;
     test.run("wait 299; expect no exists obj_ads_cta_pointer; wait 1; expect exists obj_ads_cta_pointer");
     test.run("tap obj_diary; wait 5; key D; wait 20; expect no exists obj_ads_cta_pointer");
+}
+
+TEST(CallToAction, StandsUnderTheDiaryButtonOnEveryShapeOfDisplay) {
+    for (const Size display : {Size{1920, 1080}, Size{1024, 768}, Size{2560, 1080}, Size{1280, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", display.width, display.height));
+        Playtest test({.display = display});
+        test.run("given setting ads_cta_enabled 1; start level_13_1; until exists obj_ads_cta_pointer");
+        const Vec2 button = test.game().first<obj_inventory>()->ride(DiaryButton::place_on_bar);
+        EXPECT_DOUBLE_EQ(test.game().first(Target("obj_ads_cta_pointer"))->x - button.x, 1200 - DiaryButton::place_on_bar.x);
+    }
 }
 
 }  // namespace

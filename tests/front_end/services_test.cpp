@@ -158,6 +158,24 @@ TEST_F(Popup, KeyZShowsItToADeveloperAndATapOnItIsNoWalk) {
     EXPECT_NE(aveth.x, x);
 }
 
+TEST(PlayGames, ThePopupComesWhollyIntoAGuiNarrowerThanTheDesignAndHidesBeyondIt) {
+    for (const Size display : {Size{1920, 1080}, Size{1024, 768}, Size{1280, 1024}, Size{800, 600}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", display.width, display.height));
+        Playtest test({.display = display});
+        test.services.running_on = System::android;
+        test.run("start test_room");
+        const AchievementPopup& popup = *test.game().first<AchievementPopup>();
+        const double gui_width = test.game().screen.gui_size.width;
+        const Box& picture = popup.sprite()->box;
+        EXPECT_GE(popup.x + picture.left, gui_width);
+        test.game().flags.g_development_mode = true;
+        test.run("key Z; wait 40");
+        ASSERT_EQ(popup.current_state, AchievementPopup::fully_shown);
+        EXPECT_LE(popup.x + picture.right, gui_width);
+        EXPECT_GT(popup.x + picture.left, gui_width / 2);
+    }
+}
+
 TEST(DeviceId, IsAVersionFourUuidThatLasts) {
     Playtest test;
     const std::string id = device_get_id(test.game());

@@ -182,6 +182,27 @@ TEST(Bubble, ALowTapAtTheForkLeadsDownAgain) {
     Playtest().run("start level_13_4; walk 450; walk 1300; expect field obj_player_parent y 1400");
 }
 
+TEST(Bubble, TheGroundHoldsThroughTheShakeAndThenDropsAsOne) {
+    Playtest test;
+    test.run(with({"player_next_to_memory_buble", "mother_memory_touched", "accident_memory_touched"}) +
+             "start level_13_4; talk");
+    std::vector<Instance*> ground = test.game().all(Target("obj_13_4_upper_walking_mask"));
+    for (Instance* top : test.game().all(Target("obj_13_4_platform_fg_top"))) ground.push_back(top);
+    ASSERT_GT(ground.size(), 2U);
+    const auto falling = [&] { return ground.front()->vspeed > 0; };
+
+    int held = 0;
+    for (; !falling() && held < 300; ++held) test.wait();
+    EXPECT_NEAR(held, 170, 2);
+    int fallen = 1;
+    for (const int frames : {1, 11, 61}) {
+        SCOPED_TRACE(frames);
+        test.wait(frames - fallen);
+        fallen = frames;
+        for (const Instance* piece : ground) EXPECT_NEAR(piece->vspeed, 0.4 * frames, 1e-9);
+    }
+}
+
 TEST(Bubble, TheMusicChangesWithTheMemory) {
     Playtest().run(with({"player_next_to_memory_buble"}) +
                    "start level_13_4; expect sound snd_level_13_soundtrack; use obj_13_4_mother_memory;"

@@ -22,15 +22,48 @@ protected:
     Window window{"test"};
 };
 
+TEST_F(UnseenWindow, OpensFullScreenAndSwitchesWithF11OrAltEnter) {
+    EXPECT_TRUE(window.is_full_screen());
+    const auto key = [](SDL_Keycode code, Uint16 mod = KMOD_NONE) {
+        push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code, .mod = mod}}});
+        push({.key = {.type = SDL_KEYUP, .keysym = {.sym = code, .mod = mod}}});
+    };
+    key(SDLK_F11);
+    EXPECT_FALSE(window.poll().pressed(Key::escape));
+    EXPECT_FALSE(window.is_full_screen());
+    key(SDLK_RETURN, KMOD_LALT);
+    window.poll();
+    EXPECT_TRUE(window.is_full_screen());
+    key(SDLK_RETURN);
+    window.poll();
+    EXPECT_TRUE(window.is_full_screen());
+}
+
+TEST_F(UnseenWindow, AWindowTakesTheSizeThatWasAskedForWhileItWasFullScreen) {
+    window.request_size({800, 450});
+    window.switch_full_screen();
+    EXPECT_EQ(size(), (Size{800, 450}));
+    window.switch_full_screen();
+    window.request_size({640, 480});
+    window.switch_full_screen();
+    EXPECT_EQ(size(), (Size{640, 480}));
+}
+
 TEST_F(UnseenWindow, ThePlayersSizeWins) {
+    window.switch_full_screen();
     window.request_size({800, 450});
     EXPECT_EQ(size(), (Size{800, 450}));
     SDL_SetWindowSize(window.handle(), 700, 700);
     window.request_size({600, 450});
     EXPECT_EQ(size(), (Size{700, 700}));
+    window.switch_full_screen();
+    window.request_size({500, 450});
+    window.switch_full_screen();
+    EXPECT_EQ(size(), (Size{700, 700}));
 }
 
 TEST_F(UnseenWindow, AQuickClickCountsWhereItWentDownAndTheBarsTakeNone) {
+    window.switch_full_screen();
     SDL_SetWindowSize(window.handle(), 800, 600);
     window.show({1600, 800});
 

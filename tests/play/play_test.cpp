@@ -61,6 +61,19 @@ TEST(Play, OnlyTheIconActsAndTheBandMakesNoMarker) {
     EXPECT_FALSE(has_item(test.game(), Item::water_can));
 }
 
+TEST(Play, AnIconWhoseHotspotIsGoneStaysWhereItWasAndDoesNothing) {
+    Playtest test(with_yard());
+    test.run("start level_13_yard; walk 1400; until exists obj_mobile_interact_icon");
+    Game& game = test.game();
+    game.destroy("obj_yard_can");
+    test.wait();
+    const Handle<> icon = game.first("obj_mobile_interact_icon");
+    const Vec2 where = icon->position();
+    test.run("walk 1200; tap obj_mobile_interact_icon; wait 10; expect no item 164");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->position(), where);
+}
+
 TEST(Play, ReachEndsAtTheInteractDistance) {
     Playtest test(with_yard());
     test.run("start level_13_yard");

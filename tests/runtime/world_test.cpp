@@ -146,6 +146,38 @@ TEST_F(Runtime, ASoundEndsByItsLengthNotCountingSuspension) {
     EXPECT_FALSE(sounds.sound_is_playing("horn"));
 }
 
+TEST(Sounds, AnAssetPlayedBesideTheRegisteredOnesIsNotStoppedWithThem) {
+    struct Recorder final : Audio {
+        std::set<std::string> loaded;
+        std::vector<std::string> played;
+        std::set<Voice> stopped;
+
+        void load(const std::string& clip) override { loaded.insert(clip); }
+        bool is_loaded(const std::string& clip) override { return loaded.contains(clip); }
+        void unload(const std::string& clip) override { loaded.erase(clip); }
+        Voice play(const std::string& clip, bool, double) override {
+            played.push_back(clip);
+            return static_cast<Voice>(played.size());
+        }
+        void stop(Voice voice) override { stopped.insert(voice); }
+        void set_volume(Voice, double) override {}
+        void set_paused(Voice, bool) override {}
+    } audio;
+    Assets assets(data_folder());
+    CollectingLog log;
+    SoundManager sounds(assets, audio, log);
+    sounds.sound_class_create("effect");
+    sounds.sound_register("horn", "snd_level_13_car_horn", "effect", 0, 1);
+
+    sounds.sound_start("horn", true);
+    sounds.sound_ready_asset("snd_wheelchair");
+    EXPECT_TRUE(sounds.sound_play_asset("snd_wheelchair", 100));
+    sounds.sound_class_stop("effect");
+    EXPECT_THAT(audio.played, testing::ElementsAre(assets.sound_file("snd_level_13_car_horn"),
+                                                   assets.sound_file("snd_wheelchair")));
+    EXPECT_THAT(audio.stopped, testing::ElementsAre(1));
+}
+
 TEST_F(Runtime, AMalformedAssetIsNamed) {
     const TempFolder folder;
     folder.write("pictures/index.json", R"({"pictures": {}})");

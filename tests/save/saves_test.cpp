@@ -97,5 +97,19 @@ TEST_F(Slots, AnUpgradeKeepsProgressAndTakesUpNewKeys) {
     EXPECT_EQ(level.get("inventory").list()->front(), Item::pledge);
 }
 
+TEST_F(Slots, AnUpgradeTakesTheLevelsInTheirOwnOrder) {
+    Saves& saves = start_in_slot(1);
+    for (const char* level : {"2", "cs1", "1", "cs2", "3"}) saves.savegame_ext(level);
+    machine.log.lines.clear();
+    process_savefile_version_upgrade(saves);
+
+    // Each level is written back right after it is read.
+    std::vector<std::string> carried;
+    for (const std::string& line : machine.log.lines) {
+        if (line.starts_with("Saving the game level ")) carried.push_back(line.substr(line.rfind(' ') + 1));
+    }
+    EXPECT_THAT(carried, testing::ElementsAre("1", "cs1", "2", "3", "cs2", "13", "14", "15", "16", "17"));
+}
+
 }  // namespace
 }  // namespace ambrelo

@@ -6,15 +6,6 @@
 #include "playtest/script.h"
 
 namespace ambrelo::playtest {
-namespace {
-
-/// The few things that the game may ask for and not find, by kind and name.
-constexpr std::pair<std::string_view, std::string_view> asked_for_in_vain[] = {
-    {"room", "ads_room"},
-    {"room", "end_of_ea"},
-};
-
-}  // namespace
 
 Machine::Machine(const Options& given)
     : options(given),
@@ -61,11 +52,9 @@ void Machine::persist(const std::function<bool()>& attempt, const std::function<
 }
 
 void Machine::check_for_missing() {
-    for (const auto& [kind, name] : std::exchange(log.missed, {})) {
-        if (std::ranges::count(asked_for_in_vain, std::pair<std::string_view, std::string_view>(kind, name)) > 0)
-            continue;
-        throw Failure(fmt::format("the game asked for the {} \"{}\", which does not exist", kind, name));
-    }
+    if (log.missed.empty()) return;
+    const auto [kind, name] = std::exchange(log.missed, {}).front();
+    throw Failure(fmt::format("the game asked for the {} \"{}\", which does not exist", kind, name));
 }
 
 }  // namespace ambrelo::playtest

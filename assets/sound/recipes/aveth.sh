@@ -4,7 +4,7 @@ snd_hard_steps() {
     local step pitches=(210 180 220 172 200 186 228 176) levels=(0 -3 -1 -4 0 -2 -1 -3)
     for step in {0..7}; do
         local heel toe level=${levels[step]}
-        heel=$(calc "0.02 + $step / 4")
+        heel=$(calc "0.05 + $step / 4")
         toe=$(calc "$heel + 0.045")
         thud "${pitches[step]}" 0.16 | at "$heel" $((level - 3))
         puff $((pitches[step] * 4)) 0.16 | at "$heel" "$level" lowpass 3500
@@ -17,7 +17,7 @@ snd_steps_grass() {
     local step pitches=(2600 2100 2800 2000 2400 2200 3000 1900) levels=(0 -3 -1 -4 0 -2 -1 -3)
     for step in {0..7}; do
         local heel level=${levels[step]}
-        heel=$(calc "0.02 + $step / 4")
+        heel=$(calc "0.05 + $step / 4")
         thud 150 0.18 | at "$heel" $((level - 3))
         whoosh "${pitches[step]}" 0.02 0.13 | at "$heel" $((level - 4)) lowpass 6000
         grains 500 0.14 | at "$heel" $((level - 5)) bandpass 3400 1q lowpass 6000 fade h 0.01 0.14 0.1

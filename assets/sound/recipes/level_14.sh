@@ -32,7 +32,7 @@ snd_level_14_door() {
 }
 
 snd_level_14_lightswitch() {
-    latch 0 -5 1300
+    latch 0 -1 1300
     latch 0.055 0 950
     once click chamber
 }
@@ -49,8 +49,8 @@ snd_level_14_unlocking_drawer() {
     grains 90 0.25 | at 0 -6 bandpass 3200 5q
     latch 0.3 -5 1200
     latch 0.42 0 800
-    creak 60 38 420 0.5 | at 0.6 -6
-    whoosh 700 0.2 0.3 | at 0.6 -9
+    creak 60 38 420 0.5 | at 0.6 -4
+    whoosh 700 0.2 0.3 | at 0.6 -7
     thud 170 0.25 | at 1.05 -3
     once effect chamber
 }

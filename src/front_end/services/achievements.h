@@ -7,7 +7,8 @@
 
 namespace ambrelo {
 
-/// A row is both scripts of its level: scr_steam_achievement_level_1 and scr_mobile_achievement_level_1, and so on.
+/// A row is both scripts of its level: scr_steam_achievement_level_1 and scr_mobile_achievement_level_1, and so on
+/// to scr_steam_achievement_level_16 and scr_mobile_achievement_level_16.
 struct Achievement {
     int level;
     std::string_view steam_name;

@@ -128,6 +128,7 @@ void create_lift_views(Game& game) {
 
 void add_lift(Catalog& catalog) {
     catalog.add<obj_13_3_elevator>();
+    // Its click, scr_obj_13_0_elevator_hint_click, opens the poster's view.
     catalog.add_as<Poster<obj_13_3_hint_poster_controller>>("obj_13_3_elevator_hint");
     for (const auto& [display, at] : displays) catalog.add_as<Display>(display);
     for (const Button& button : buttons) catalog.add_as<obj_13_3_button_parent>(button.object, button.enters);

@@ -96,6 +96,8 @@ void add_room_13_0(Catalog& catalog) {
     catalog.add<obj_level_13_0_controller, obj_13_0_bridge_states, obj_13_0_player_crossed_the_bridge_mask,
                 obj_13_0_planks_building, obj_13_0_platform_silly_clock_2, obj_13_0_block_access_to_falling_platform,
                 obj_13_0_elevator>();
+    // The clicks of these rows are their patterns': scr_obj_go_to_13_1_mask_click,
+    // scr_obj_13_0_go_to_13_0_1_mask_click, scr_obj_13_0_go_to_13_3_mask_click and scr_obj_13_0_watering_can_click.
     catalog.add_as<Doorway<GoToMask>>("obj_13_0_go_to_13_1_mask", "level_13_1");
     catalog.add_as<Doorway<GoToMask>>("obj_13_0_go_to_13_0_1_mask", "level_13_0_1", Trip::direct, CursorKind::zoom);
     catalog.add_as<OnlyAt<Doorway<GoToMask>>>("obj_13_0_go_to_13_3_mask", TimeState::giraffe, "level_13_3",

@@ -80,6 +80,7 @@ struct obj_13_0_1_orvo_body : Object {
     void step() override { angle += turning_speed * sign((is_solved(game()) ? go_to_angle : start_angle) - angle); }
 };
 
+/// Its click, scr_obj_13_0_1_giraffe_5_button_click, is the pick-up's.
 struct obj_13_0_1_giraffe_5_button : PickUp {
     obj_13_0_1_giraffe_5_button() : PickUp(Item::toy_button_giraffe_5, "toy_button_giraffe_5_taken") {}
 

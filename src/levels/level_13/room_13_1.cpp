@@ -55,6 +55,7 @@ struct obj_13_1_watchmaker : Hotspot {
 };
 
 /// On the first morning it has not been built yet.
+/// Its click, scr_obj_13_1_blocked_wall_click, is the open way's.
 struct obj_13_1_blocked_wall : OnlyAt<GoToMask> {
     obj_13_1_blocked_wall() : OnlyAt(TimeState::mother, "level_13_4", Trip::through_loader) {}
 
@@ -89,6 +90,8 @@ struct obj_level_13_1_controller : obj_room_controller_parent {
 
 void add_room_13_1(Catalog& catalog) {
     catalog.add<obj_level_13_1_controller, obj_13_1_watchmaker, obj_13_1_blocked_wall>();
+    // The poster's click, scr_obj_13_1_brelvane_poster_click, opens its view; the way back's,
+    // scr_obj_go_to_13_0_mask_click, is the mask's.
     catalog.add_as<Poster<obj_13_1_silly_poster_controller>>("obj_13_1_brelvane_poster");
     catalog.add_as<GoToMask>("obj_go_to_13_0_mask", "level_13_0");
 }

@@ -15,9 +15,11 @@ struct obj_level_13_2_controller : obj_room_controller_parent {
 
 void add_room_13_2(Catalog& catalog) {
     catalog.add<obj_level_13_2_controller>();
+    // Their clicks, scr_obj_13_2_tree_button_click and scr_obj_13_2_little_tree_click, are the pick-up's.
     catalog.add_as<OnlyAt<PickUp>>("obj_13_2_tree_button", TimeState::clock, Item::toy_button_tree_3,
                                    LevelKey("toy_button_tree_3_taken"));
     catalog.add_as<OnlyAt<PickUp>>("obj_13_2_little_tree", TimeState::house, Item::tree_dead, LevelKey("plant_taken"));
+    // Its click, scr_obj_go_to_13_1_v_2_mask_click, is the mask's.
     catalog.add_as<OnlyAt<GoToMask>>("obj_13_2_window_states", TimeState::clock, "level_13_0");
 }
 

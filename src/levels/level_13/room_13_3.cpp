@@ -127,6 +127,7 @@ int scr_13_3_level_get_state(Game& game) { return scr_skeleton_state_get(game, a
 void add_room_13_3(Catalog& catalog) {
     catalog.add<obj_level_13_3_controller, obj_13_3_aveth_is_downstairs_masl, obj_13_3_brigde, obj_13_3_brigde_fg,
                 obj_13_3_green_apples, obj_13_3_orvos_eyes_trigger_mask, obj_13_3_orvo>();
+    // Its click, scr_obj_13_3_orvo_clocks_click, is the remark's.
     catalog.add_as<Remark>("obj_13_3_orvo_clocks", "l_13_orvo_clocks_check");
 }
 

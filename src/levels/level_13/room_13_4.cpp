@@ -176,13 +176,13 @@ bool scr_13_4_fall_cutscene_logic(Object& self, double wait_frames, double gravi
     return true;
 }
 
-/// The islands and what stands on them, which hold until she falls. Each slab has its own `gravity` in the room's
-/// file, so that they come apart.
+/// The islands and what stands on them, which hold until she falls, and then drop together.
 template <class Base>
 struct Ground : Base {
+    static constexpr double gravity = 0.4;
+
     void step() override {
         Base::step();
-        const double gravity = this->placement()->properties.number("gravity").value_or(0.4);
         scr_13_4_fall_cutscene_logic(*this, ground_holds_for, gravity);
     }
 };

@@ -50,6 +50,9 @@ struct obj_13_toy_button_parent : FromSave<Hotspot> {
         scr_image_index_set_still(*this, !active ? current : installed ? fitted : missing);
     }
 
+    /// The click of every button: scr_obj_13_toy_button_1_clock_click, scr_obj_13_toy_button_2_house_click,
+    /// scr_obj_13_toy_button_3_tree_click, scr_obj_13_toy_button_4_walk_click, scr_obj_13_toy_button_5_giraffe_click,
+    /// scr_obj_13_toy_button_6_orvo_click and scr_obj_13_toy_button_7_mother_click.
     void click() override {
         const Item held = scr_selected_item(game());
         if (held == Item::none) return scr_13_toy_button_generic_click();

@@ -60,6 +60,7 @@ struct obj_13_0_tree_states : FromSave<Hotspot> {
     void click() override { scr_obj_13_0_tree_states_click(game()); }
 };
 
+/// Its click, scr_obj_13_0_silly_walk_button_click, is the pick-up's.
 struct obj_13_0_silly_walk_button : FromSave<PickUp> {
     obj_13_0_silly_walk_button() : FromSave(Item::toy_button_walk_4, LevelKey("toy_button_walk_4_taken")) {}
 

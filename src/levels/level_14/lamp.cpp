@@ -86,6 +86,7 @@ struct obj_14_2_lamp_mask : Hotspot {
 
 void add_lamp(Catalog& catalog) {
     catalog.add<obj_14_2_lamp_handle, obj_14_2_lamp_mask>();
+    // Its click, scr_obj_14_2_lamp_handle_shelfed_click, is the pick-up's.
     catalog.add_as<PickUp>("obj_14_2_lamp_handle_shelfed", Item::lamp_handle, LevelKey("lamp_handle_taken"));
     catalog.add_as<ShownWhile>("obj_14_2_bulb_light", is_light, Blend::add);
     catalog.add_as<ShownWhile>("obj_14_2_darkness", is_dark);

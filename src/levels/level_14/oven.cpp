@@ -92,6 +92,7 @@ struct obj_14_3_fire_sound : Object {
 };
 
 /// With no matches in this dream, the cooker stays out of reach.
+/// Its click, scr_obj_14_3_cooker_mask_click, is the remark's.
 struct obj_14_3_cooker_mask : Remark {
     obj_14_3_cooker_mask() : Remark("bt_3_click_on_cooker", CursorKind::take) {}
 

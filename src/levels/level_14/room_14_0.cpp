@@ -49,6 +49,8 @@ struct ClockPointer : Hotspot {
 void add_room_14_0(Catalog& catalog) {
     catalog.add<obj_level_14_0_controller, obj_14_0_end_level_collision_mask>();
     // The clocks that would drive the platforms; the room as it is laid out does without them.
+    // Their clicks: scr_obj_14_0_clock_one_click and scr_obj_14_0_clock_two_click are the pick-up's,
+    // scr_obj_14_0_clock_one_pointer_click and scr_obj_14_0_clock_two_pointer_click the pointer's.
     catalog.add_as<PickUp>("obj_14_0_clock_one", Item::platform_a_controller_clock, LevelKey("clock_one_taken"));
     catalog.add_as<PickUp>("obj_14_0_clock_two", Item::platform_b_controller_clock, LevelKey("clock_two_taken"));
     catalog.add_as<ClockPointer>("obj_14_0_clock_one_pointer");

@@ -45,6 +45,7 @@ struct obj_14_1_change_to_wheelchair_mask : Object {
 
 void add_room_14_1(Catalog& catalog) {
     catalog.add<obj_level_14_1_controller, obj_14_1_change_to_wheelchair_mask>();
+    // Its click, scr_obj_14_1_door_mask_click, is the door's.
     catalog.add_as<Door>("obj_14_1_door_mask", "level_14_2");
 }
 

@@ -66,6 +66,7 @@ struct LaterFind : SpokenPickUp {
     }
 };
 
+/// Its click, scr_obj_14_2_pledge_click, is the later find's.
 struct obj_14_2_pledge : LaterFind {
     obj_14_2_pledge() : LaterFind(Item::pledge, "pledge_taken", "bt_3_pickup_pact") {}
 
@@ -160,6 +161,9 @@ struct obj_14_2_doors_to_14_3 : Hotspot {
 void add_room_14_2(Catalog& catalog) {
     catalog.add<obj_level_14_2_controller, obj_14_2_pledge, obj_14_2_aveth_on_bed, obj_14_2_geen_basket_mask,
                 obj_14_2_cabinet_mask, obj_14_2_doors_to_14_3>();
+    // The clicks of these rows are their patterns': scr_obj_14_2_bulb_click, scr_obj_14_2_posters_click,
+    // scr_obj_14_2_fixed_posters_click, scr_obj_14_2_wheelchair_click, scr_obj_14_2_book_shelf_mask_click,
+    // scr_obj_14_2_wardrobe_mask_click and scr_obj_14_2_sink_mask_click.
     catalog.add_as<LaterFind>("obj_14_2_bulb", Item::lab_bulb, LevelKey("bulb_taken"), "bt_3_pickup_bulb");
     catalog.add_as<SpokenPickUp>("obj_14_2_posters", Item::fathers_posters, LevelKey("father_drawings_taken"),
                                  "bt_3_pickup_fathers_picture");

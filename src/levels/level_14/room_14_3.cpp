@@ -129,6 +129,7 @@ void add_room_14_3(Catalog& catalog) {
     catalog.add<obj_level_14_3_controller, obj_14_3_worm, obj_14_3_trigger_worm_cutscene, obj_14_3_worm_hit_mask,
                 obj_14_3_planks, obj_14_3_wires>();
     catalog.add_as<WallUntil>("obj_14_3_block_stairs_access", LevelKey("14_3_aveth_transformed"));
+    // Their clicks, scr_obj_14_3_doors_to_14_2_click and scr_obj_14_3_doors_to_14_4_click, are the door's.
     catalog.add_as<Door>("obj_14_3_doors_to_14_2", "level_14_2");
     catalog.add_as<Door>("obj_14_3_doors_to_14_4", "level_14_4");
     add_oven(catalog);

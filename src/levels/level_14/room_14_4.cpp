@@ -61,6 +61,7 @@ struct obj_14_4_metatron_jaw : Object {
 void add_room_14_4(Catalog& catalog) {
     catalog.add<obj_level_14_4_controller, obj_14_4_metatron, obj_14_4_teddy_bear, obj_14_4_metatron_jaw>();
     catalog.add_as<ShownWhile>("obj_14_4_metatron_eye_glow", eye_is_set);
+    // The clicks scr_obj_14_4_jug_click and scr_obj_14_4_doors_to_14_3_click are their patterns'.
     catalog.add_as<SpokenPickUp>("obj_14_4_jug", Item::water_jug, LevelKey("water_jug_taken"), "bt_3_pickup_water_jug");
     catalog.add_as<Door>("obj_14_4_doors_to_14_3", "level_14_3");
 }

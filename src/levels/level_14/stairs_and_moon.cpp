@@ -76,6 +76,7 @@ struct obj_14_2_plank_controller : Object {
     }
 };
 
+/// Its click, scr_obj_14_2_stairs_mask_click, is the remark's.
 struct obj_14_2_stairs_mask : Remark {
     obj_14_2_stairs_mask() : Remark(only_real_in_the_light) {}
 
@@ -128,8 +129,7 @@ public:
                 set_player_state(game(), player_state::walk);
                 if (lead_aveth(ashore_x, 994)) let_her_go();
                 return;
-            case player_at_second_location:
-                if (drift_to(below_the_house) && scr_image_alpha_out(*this, 0.05)) destroy();
+            case player_at_second_location: return sink();
         }
     }
 
@@ -164,6 +164,12 @@ private:
         if (drift_to(second_location)) state = moon_at_second_location;
         set_player_state(game(), player_state::weightless_idle);
         aveth(game())->set_motion(speed(), direction());
+    }
+
+    /// Down behind the floor, and gone.
+    void sink() {
+        if (!below(y, below_the_house.y)) return destroy();
+        set_motion(pace, (below_the_house - position()).direction());
     }
 
     void let_her_go() {

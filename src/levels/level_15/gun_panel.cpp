@@ -70,6 +70,10 @@ struct obj_15_4_panel_button_parent : PanelButton {
         PanelButton::create();
     }
     bool looks_pressed() const override { return scr_instance_meeting_mouse(*this) && scr_mouse_left_check(game()); }
+    /// The click of every setting's button: scr_obj_15_4_up_button_click, scr_obj_15_4_down_button_click,
+    /// scr_obj_15_4_depth_up_button_click, scr_obj_15_4_depth_down_button_click, scr_obj_15_4_left_button_click,
+    /// scr_obj_15_4_right_button_click, scr_obj_15_4_power_up_button_click, scr_obj_15_4_power_down_button_click,
+    /// scr_obj_15_4_armed_up_button_click and scr_obj_15_4_armed_down_button_click.
     void click() override {
         if (!bare_handed(game())) return;
         saves().scr_savefile_set(column.key, std::clamp(saves().integer(column.key) + change, 0, column.highest));

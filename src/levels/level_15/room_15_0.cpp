@@ -69,6 +69,7 @@ struct obj_15_0_aveth_worm_trigger : Object {
 void add_room_15_0(Catalog& catalog) {
     catalog.add<obj_level_15_0_controller, obj_15_0_worm, obj_15_0_aveth_worm_trigger>();
     catalog.add_as<Object>("obj_15_0_worm_stop");
+    // Its click, scr_obj_go_to_15_1_mask_click, is the mask's.
     catalog.add_as<GoToMask>("obj_go_to_15_1_mask", "level_15_1");
     catalog.add_as<FogStrip>("obj_15_0_fg_fog", 1.0);
     add_moving_eye(catalog, "obj_15_0_eye_1", {{478.54, 85.2}, {474.99, 83.78}, {471.44, 80.23}, {467.89, 75.97}}, 0.4,

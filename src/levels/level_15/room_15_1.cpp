@@ -80,6 +80,7 @@ void scr_obj_15_1_stones_mask_click(Game& game) {
 void add_room_15_1(Catalog& catalog) {
     catalog.add<obj_level_15_1_controller, obj_15_1_worm, obj_15_1_stone_parent, obj_15_1_go_to_level_15_2>();
     catalog.add_as<obj_wall_parent>("obj_15_1_floor");
+    // Its click, scr_obj_go_to_15_0_mask_click, is the mask's.
     catalog.add_as<GoToMask>("obj_go_to_15_0_mask", "level_15_0");
 }
 

@@ -36,7 +36,8 @@ struct obj_level_15_2_controller : obj_room_controller_parent {
 
     void step() override {
         run_hatch_damage(*this);
-        if (is_four_by_three(game())) hold_zoom(game(), 1.33);
+        // Each chamber is framed for the design's width.
+        hold_design_width(game());
         switch (sub_room(game())) {
             case SubRoom::cistern: return in_cistern();
             case SubRoom::pipe: return in_pipe();

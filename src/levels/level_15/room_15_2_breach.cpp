@@ -145,6 +145,7 @@ void run_hatch_damage(Object& controller) {
 void add_hatch_breach(Catalog& catalog) {
     catalog.add<obj_15_2_room_3_wheel, obj_15_2_room_3_hatch_fg, obj_15_2_hatch_debris, obj_15_2_room_3_worm,
                 obj_15_2_eggs, obj_15_2_green_splash>();
+    // Its click, scr_obj_15_2_metal_rod_click, is the pick-up's.
     catalog.add_as<PickUp>("obj_15_2_metal_rod", Item::metal_rod, LevelKey("metal_rod_taken"));
     catalog.add_as<BatteredLeaf>("obj_15_2_room_2_hatch_doors_up", HatchLeaf::up);
     catalog.add_as<BatteredLeaf>("obj_15_2_room_2_hatch_doors_down", HatchLeaf::down);

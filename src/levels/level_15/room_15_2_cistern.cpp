@@ -62,6 +62,7 @@ struct obj_15_2_room_1_block_access : obj_wall_parent {
     void step() override { set_collision(*this, wheel_is_guarded(game())); }
 };
 
+/// Its click, scr_obj_15_2_room_1_blocked_access_dialog_click, is the remark's.
 struct obj_15_2_room_1_blocked_access_dialog : Remark {
     obj_15_2_room_1_blocked_access_dialog() : Remark("l_15_afraid_of_the_astral_worm") {}
 

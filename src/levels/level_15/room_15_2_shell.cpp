@@ -80,6 +80,7 @@ struct obj_15_2_shell_shadow : Object {
     void step() override { x = game().first<obj_15_2_shell>()->x; }
 };
 
+/// Its click, scr_obj_15_2_cant_walk_mask_click, is the remark's.
 struct obj_15_2_cant_walk_mask : Dormant<Remark> {
     obj_15_2_cant_walk_mask() : Dormant("l_15_2_player_is_hidden_and_wont_move") {}
 
@@ -94,6 +95,7 @@ struct obj_15_2_cant_walk_mask : Dormant<Remark> {
     }
 };
 
+/// Its click, scr_obj_15_2_smelly_egg_click, is the pick-up's.
 struct obj_15_2_smelly_egg : Stealthy<PickUp> {
     obj_15_2_smelly_egg() : Stealthy(Item::smelly_egg, "smelly_egg_taken") {}
 

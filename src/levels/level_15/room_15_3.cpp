@@ -26,6 +26,7 @@ struct obj_level_15_3_controller : obj_room_controller_parent {
 
 struct obj_15_3_umbrella_light : Object {};
 
+/// Its click, scr_obj_15_3_umbrella_floor_click, is the pick-up's.
 struct obj_15_3_umbrella_floor : PickUp {
     obj_15_3_umbrella_floor() : PickUp(Item::umbrella, "father_umbrella_taken") {}
 
@@ -81,6 +82,7 @@ struct obj_level_15_3_1_controller : obj_room_controller_parent {
 
 void add_room_15_3(Catalog& catalog) {
     catalog.add<obj_level_15_3_controller, obj_15_3_umbrella_floor, obj_15_3_umbrella_light>();
+    // Its click, scr_obj_15_3_eye_lens_click, is the pick-up's.
     catalog.add_as<PickUp>("obj_15_3_eye_lens", Item::eye_lens, LevelKey("eye_lens_taken"));
     catalog.add_as<OpenWay>("obj_go_to_15_2_v_2_mask", "level_15_2");
     catalog.add_as<OpenWay>("obj_go_to_15_4_mask", "level_15_4");

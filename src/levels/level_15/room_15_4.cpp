@@ -90,6 +90,7 @@ struct obj_go_to_15_3_v_2_mask : OpenWay {
     }
 };
 
+/// Its click, scr_obj_go_to_15_6_mask_click, is the mask's.
 struct obj_go_to_15_6_mask : GoToMask {
     obj_go_to_15_6_mask() : GoToMask("level_15_6", Trip::through_loader) {}
 
@@ -104,6 +105,7 @@ struct obj_go_to_15_6_mask : GoToMask {
     }
 };
 
+/// Its click, scr_obj_go_to_15_5_mask_click, is the mask's.
 struct obj_go_to_15_5_mask : GoToMask {
     obj_go_to_15_5_mask() : GoToMask("level_15_5") {}
 
@@ -117,7 +119,7 @@ struct obj_go_to_15_5_mask : GoToMask {
     }
 };
 
-// The worm has come through while she was at the telescope.
+/// The worm has come through while she was at the telescope. Its click is scr_obj_15_4_destroyed_passage_click.
 struct obj_15_4_destroyed_passage : GoToMask {
     obj_15_4_destroyed_passage() : GoToMask("level_15_6") {}
 

@@ -136,6 +136,7 @@ struct obj_15_5_telescope : Scripted {
     }
 };
 
+/// Its click, scr_obj_15_5_sky_map_mask_click, is the pick-up's.
 struct obj_15_5_sky_map_mask : PickUp {
     obj_15_5_sky_map_mask() : PickUp(Item::sky_map, "sky_map_taken") {}
 
@@ -161,6 +162,7 @@ struct obj_level_15_5_controller : obj_room_controller_parent {
 
 void add_room_15_5(Catalog& catalog) {
     catalog.add<obj_level_15_5_controller, obj_15_5_telescope, obj_15_5_sky_map_mask>();
+    // Their clicks, scr_obj_go_to_15_4_v2_mask_click and scr_obj_go_to_15_5_1_mask_click, are the mask's.
     catalog.add_as<GoToMask>("obj_go_to_15_4_v2_mask", "level_15_4");
     catalog.add_as<GoToMask>("obj_go_to_15_5_1_mask", "level_15_5_1", Trip::direct, CursorKind::zoom);
 }

@@ -34,6 +34,16 @@ obj_level_15_5_1_controller& controller(Game& game) { return *game.first<obj_lev
 
 // Panning.
 
+/// The eyepiece fills the design's width; a narrower view draws its ring of arrows in, as far from the edges as
+/// a 4:3 view leaves the outermost ones.
+constexpr double outer_arrow_reach = 466, arrow_edge_margin = 46;
+
+void draw_in_for_narrow_view(Game& game, Object& arrow) {
+    const double view_half = base_view_size(game).width / 2.0, middle = game.room().size.width / 2.0;
+    const double squeeze = std::min(1.0, (view_half - arrow_edge_margin) / outer_arrow_reach);
+    arrow.x = middle + (arrow.x - middle) * squeeze;
+}
+
 /// An arrow. It has no click: the sky looks for one that is held.
 struct obj_15_5_1_move_mask : Hotspot {
     obj_15_5_1_move_mask(double sky_direction, CursorKind kind) : sky_move_direction(sky_direction), kind(kind) {}
@@ -45,6 +55,7 @@ struct obj_15_5_1_move_mask : Hotspot {
         Hotspot::create();
         scr_item_cursor_to_use_set(kind);
         alpha = 0;
+        draw_in_for_narrow_view(game(), *this);
     }
     void step() override {
         Hotspot::step();
@@ -95,8 +106,9 @@ struct obj_15_5_1_aim_mask_parent : obj_15_5_1_sky_obj_parent {
 };
 
 struct obj_15_5_1_static_aim_point : Object {
+    void create() override { scr_event_run_step(*this); }
     void step() override {
-        if (is_zoomed(game())) return;
+        if (!zoom(game()) || is_zoomed(game())) return;
         const auto* target =
             static_cast<obj_15_5_1_aim_mask_parent*>(scr_instance_meeting_obj(*this, any<obj_15_5_1_aim_mask_parent>));
         zoom(game())->current_aim_at = target ? target->zoom_id : Aim::none;
@@ -192,12 +204,16 @@ struct obj_15_5_1_eye_lid_controller : Object {
 };
 
 struct obj_15_5_1_zoom_in_button : Hotspot {
+    /// Where a view narrower than the design has it: this far inside its right edge.
+    static constexpr double narrow_inset = 94, narrow_y = 669;
+
     bool clicked = false;
 
     void create() override {
         Hotspot::create();
         scr_item_cursor_to_use_set(CursorKind::press);
-        if (is_four_by_three(game())) move_to({1101, 669});
+        const double view_right = (game().room().size.width + base_view_size(game()).width) / 2.0;
+        if (view_right < game().room().size.width) move_to({std::min(x, view_right - narrow_inset), narrow_y});
     }
     void step() override {
         Hotspot::step();

@@ -86,6 +86,11 @@ struct obj_15_6_oneiromancer : Hotspot {
         Hotspot::create();
         if (!saves().is_set("worm_defeated")) return destroy();
         scr_item_cursor_to_use_set(CursorKind::talk);
+        // He only ever idles here, but he is ready to walk up and bow.
+        for (const auto& [from, to] : {std::pair{"walk_forward", "idle"}, {"idle", "bow"}, {"bow", "idle"},
+                                        {"bow", "walk_backwards"}, {"walk_backwards", "bow"}}) {
+            set_mix(from, to, 0.3);
+        }
         scr_skeleton_play(*this, "idle");
         scr_mobile_icon_offset_x_set(10);
         scr_mobile_icon_offset_y_set(-170);
@@ -108,6 +113,7 @@ struct obj_level_15_6_1_controller : obj_room_controller_parent {
 void add_room_15_6(Catalog& catalog) {
     catalog.add<obj_level_15_6_controller, obj_15_6_worm, obj_15_6_jump_off_mask, obj_15_6_oneiromancer,
                 obj_level_15_6_1_controller>();
+    // Its click, scr_obj_go_to_15_4_v1_mask_click, is the mask's.
     catalog.add_as<GoToMask>("obj_go_to_15_4_v1_mask", "level_15_4", Trip::through_loader);
     catalog.add_as<Object>("obj_15_6_spaceship");
     add_rotating_eye(catalog, "obj_15_6_eye_1", {-2, -11.5}, 1, 90);

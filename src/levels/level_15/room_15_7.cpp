@@ -149,6 +149,7 @@ struct obj_15_7_paper_table : Object {
 };
 
 /// What is left of the first posters.
+/// Its click, scr_obj_15_7_paper_on_ground_click, is the pick-up's.
 struct obj_15_7_paper_on_ground : PickUp {
     obj_15_7_paper_on_ground() : PickUp(Item::sheets_of_paper, "paper_sheets_taken") {}
 
@@ -178,6 +179,7 @@ void shake_with_open_heart(Game& game, double amplitude) {
 void add_room_15_7(Catalog& catalog) {
     catalog.add<obj_level_15_7_controller, obj_15_7_darkness, obj_15_7_heart, obj_15_7_shield, obj_15_7_table,
                 obj_15_7_paper_table, obj_15_7_paper_on_ground>();
+    // Its click, scr_obj_go_to_15_7_1_mask_click, is the mask's.
     catalog.add_as<GoToMask>("obj_go_to_15_7_1_mask", "level_15_7_1", Trip::direct, CursorKind::zoom);
 }
 

@@ -36,6 +36,8 @@ struct obj_level_15_7_1_controller : obj_room_controller_parent {
     void create() override { show_poster_layers(game()); }
 
     void step() override {
+        // The four posters fill the design's width.
+        hold_design_width(game());
         shake_with_open_heart(game(), 3);
         const RoomPhase phase = room_phase(saves());
         if (phase == RoomPhase::first_posters && all_have(&Monster::first_done)) {
@@ -129,7 +131,10 @@ struct obj_15_7_1_sticker_parent : Object {
 };
 
 struct obj_level_15_7_2_controller : obj_room_controller_parent {
-    void step() override { shake_with_open_heart(game(), 1); }
+    void step() override {
+        hold_design_width(game());
+        shake_with_open_heart(game(), 1);
+    }
 };
 
 struct obj_15_7_2_sheet : Hotspot {

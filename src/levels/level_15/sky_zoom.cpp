@@ -73,6 +73,8 @@ constexpr Memory memories[] = {
        {"spr_15_5_1_favelas_fg", "Zoom_favelas_fg"}}}},
 };
 
+/// The zoom on a memory: scr_15_5_1_create_zoom_on_planet, scr_15_5_1_create_zoom_on_moon,
+/// scr_15_5_1_create_zoom_on_time and scr_15_5_1_create_zoom_on_favelas, told apart by their row.
 void create_zoom_on(Game& game, const Memory& memory) {
     for (const auto& [picture, layer] : memory.sheets) add_piece(game, picture, view_middle, layer);
 }

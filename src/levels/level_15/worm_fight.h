@@ -14,6 +14,7 @@ struct obj_15_6_worm : Hotspot {
     void create() override;
     void step() override;
     void key_pressed(Key key) override;
+    // scr_obj_15_6_worm_click: the worm does nothing when tapped.
     void click() override { bare_handed(game()); }
 
     /// With the camera on it.

@@ -39,7 +39,10 @@ void sit_down(obj_player_normal& body) {
 
 void drive(obj_player_normal& body) {
     scr_skeleton_play(body, "wheelchair_move");
+    const double angle = body.wheel_settings.angle;
     body.roll_wheels();
+    body.game().log("{}", angle);
+    body.game().log("{}", body.wheel_settings.angle);
     scr_sound_play(body.game(), "snd_wheelchair");
     scr_move_hspeed_acc(body, body.player_speed, 1);
 }
@@ -71,17 +74,20 @@ void stand_and_talk(obj_player_normal& body) {
     scr_instance_stop(body);
     if (scr_conversation_check(game)) return;
 
-    take_control(game);
     if (!dissolve_heaven(game)) return;
     if (body.scr_trigger_once("change_music")) cue_music(game, obj_level_16_music_controller::god_to_morning);
     if (!saves.is_set("boss_second_conversation_played")) {
         scr_conversation(game, farewell);
         saves.scr_savefile_set("boss_second_conversation_played", true);
     } else if (saves.is_set("mother_conversation_played")) {
+        take_control(game);
         leave_for(game, "level_16_11", Trip::through_loader);
     } else if (body.x < at_her_mothers_side) {
+        // The talk gave her the GUI back, and she keeps it on the way to the kitchen.
         body.weelchair_state = driving_on;
-    } else if (body.scr_wait(15, "conversation_start_with_mother_delay")) {
+    } else {
+        take_control(game);
+        if (!body.scr_wait(15, "conversation_start_with_mother_delay")) return;
         scr_conversation(game, good_morning);
         saves.scr_savefile_set("mother_conversation_played", true);
     }

@@ -38,6 +38,8 @@ struct obj_level_16_0_controller : obj_room_controller_parent {
             camera(game()).follow = {};
             scr_camera_go_to_x_force(game(), fixed_view.x);
             scr_camera_go_to_y_force(game(), fixed_view.y);
+            // It is framed for the design's width, from the door of 16_1 to the basket.
+            if (const double zoom = design_width_zoom(game()); zoom > 1) scr_camera_zoom_force(game(), zoom);
         });
     }
 

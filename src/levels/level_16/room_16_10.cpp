@@ -1,4 +1,6 @@
 // God has no miracle for her, only a hand to cross on and the morning. The scene goes on in last_ride.cpp.
+#include <utility>
+
 #include "core/effects.h"
 #include "levels/level_16/music.h"
 #include "levels/level_16/rooms.h"
@@ -38,6 +40,7 @@ struct obj_level_16_10_controller : obj_room_controller_parent {
             scr_player_set_scale(game(), 1);
         }
         lift_camera(body.x);
+        frame_god(body.x);
         if (body.state == player_state::awake_on_wheelchair) {
             scr_player_set_speed(game(), 11);
             game().destroy(any<obj_16_10_wheelchair>);
@@ -48,13 +51,30 @@ struct obj_level_16_10_controller : obj_room_controller_parent {
     }
 
     void lift_camera(double aveth_x) {
-        if (aveth_x > 4437.5) {
+        if (aveth_x > beyond_god) {
             scr_set_camera_zoom_speed(game(), 0.025);
             scr_camera_go_to_y(game(), 523);
-        } else if (aveth_x > 2485) {
+        } else if (aveth_x > before_god) {
             scr_camera_go_to_y(game(), 745.5);
         }
     }
+
+    // God is as large as the design's view. A narrower one keeps that view's right edge while she is before him, so
+    // that he stays whole and she stays in view.
+    void frame_god(double aveth_x) {
+        const double shortfall = -std::min(0.0, scr_get_screen_extra(game()));
+        const bool before_him = shortfall > 0 && aveth_x > before_god && aveth_x <= beyond_god;
+        if (before_him) {
+            scr_camera_go_to_x(game(), aveth_x + shortfall);
+        } else if (std::exchange(framing_god_, false)) {
+            scr_camera_go_to_x(game(), 0);
+        }
+        framing_god_ = framing_god_ || before_him;
+    }
+
+private:
+    static constexpr double before_god = 2485, beyond_god = 4437.5;
+    bool framing_god_ = false;
 };
 
 struct obj_16_10_start_talk_mask : Object {
@@ -70,6 +90,12 @@ struct obj_16_10_start_talk_mask : Object {
 
 struct obj_16_10_boss_arm : Object {
     static constexpr Vec2 second_position{3662, 801};
+    /// Where a game continued after the touch finds it, before the scene is played again.
+    static constexpr Vec2 rested_position{3683.48, 868.33};
+
+    void create() override {
+        if (arm_is_down(saves())) move_to(rested_position);
+    }
 
     void step() override {
         if (!saves().is_set("boss_spoken_to") || scr_conversation_check(game()) || arm_is_down(saves())) return;
