@@ -4,16 +4,68 @@
 
 namespace ambrelo {
 
-Bitmap::Bitmap(Size size) : size_(size), pixels_(stride() * (size.height + 2), quad::alpha_bits) {}
+namespace {
+
+/// Opaque parts are found in squares of this many pixels.
+constexpr int square = 16;
+
+/// Squares that are opaque all through, joined into boxes. `least_alpha` holds a row of squares, one entry each.
+class OpaqueParts {
+public:
+    explicit OpaqueParts(Size size) : size_(size) {}
+
+    void add_row_of_squares(const std::vector<unsigned>& least_alpha, int top) {
+        const int bottom = std::min(top + square, size_.height);
+        for (int first = 0, columns = static_cast<int>(least_alpha.size()); first < columns;) {
+            if (least_alpha[first] != 255) {
+                ++first;
+                continue;
+            }
+            int end = first;
+            while (end < columns && least_alpha[end] == 255) ++end;
+            const Box run{static_cast<double>(first * square), static_cast<double>(top),
+                          static_cast<double>(std::min(end * square, size_.width)), static_cast<double>(bottom)};
+            const auto above = std::ranges::find_if(parts_, [&](const Box& part) {
+                return part.bottom == run.top && part.left == run.left && part.right == run.right;
+            });
+            if (above != parts_.end()) {
+                above->bottom = run.bottom;
+            } else {
+                parts_.push_back(run);
+            }
+            first = end;
+        }
+    }
+
+    /// A filter reaches a pixel past where it samples, and past the picture's edge it meets the edge again.
+    std::vector<Box> finished() && {
+        for (Box& part : parts_) {
+            part = {part.left + (part.left > 0), part.top + (part.top > 0), part.right - (part.right < size_.width),
+                    part.bottom - (part.bottom < size_.height)};
+        }
+        std::erase_if(parts_, [](const Box& part) { return part.width() <= 0 || part.height() <= 0; });
+        return std::move(parts_);
+    }
+
+private:
+    Size size_;
+    std::vector<Box> parts_;
+};
+
+}  // namespace
+
+Bitmap::Bitmap(Size size)
+    : size_(size), pixels_(stride() * (size.height + 2), quad::alpha_bits), opaque_parts_{Box::at({}, size.extent())} {}
 
 Bitmap::Bitmap(const Image& image) : Bitmap(image.size) {
     const Canvas own = canvas();
-    unsigned least_alpha = 255;
+    OpaqueParts parts(size_);
+    std::vector<unsigned> least_alpha_in_squares((size_.width + square - 1) / square, 255);
     for (int y = 0; y < size_.height; ++y) {
         Argb* out = own.row(y);
         for (int x = 0; x < size_.width; ++x) {
             const Pixel pixel = image.at(x, y);
-            least_alpha &= pixel.a;
+            least_alpha_in_squares[x / square] &= pixel.a;
             // Whole and empty pixels are most of a picture, and need no weighing.
             if (pixel.a == 255) {
                 out[x] = 0xffu << 24 | unsigned{pixel.r} << 16 | unsigned{pixel.g} << 8 | pixel.b;
@@ -23,8 +75,13 @@ Bitmap::Bitmap(const Image& image) : Bitmap(image.size) {
             out[x] =
                 pixel.a == 0 ? 0 : pixel.a << 24 | weighted(pixel.r) << 16 | weighted(pixel.g) << 8 | weighted(pixel.b);
         }
+        if (y % square == square - 1 || y == size_.height - 1) {
+            parts.add_row_of_squares(least_alpha_in_squares, y / square * square);
+            std::ranges::fill(least_alpha_in_squares, 255);
+        }
     }
-    opaque_ = least_alpha == 255;
+    opaque_parts_ = std::move(parts).finished();
+    opaque_ = opaque_parts_.size() == 1 && opaque_parts_[0].size() == size_.extent();
 }
 
 Canvas Bitmap::canvas() {
@@ -61,6 +118,7 @@ const Bitmap& Bitmap::halved() const {
     if (halved_) return *halved_;
     halved_ = std::make_unique<Bitmap>(Size{(size_.width + 1) / 2, (size_.height + 1) / 2});
     halved_->opaque_ = opaque_;
+    if (!opaque_) halved_->opaque_parts_.clear();
     const Canvas half = halved_->canvas();
     const auto mean = [](Argb a, Argb b) { return (a & b) + ((a ^ b) >> 1 & 0x7f7f7f7f); };
     for (int y = 0; y < half.size.height; ++y) {

@@ -29,6 +29,7 @@ public:
 
     Size size() const { return size_; }
     bool is_opaque() const { return opaque_; }
+    std::span<const Box> opaque_parts() const override { return opaque_parts_; }
     std::ptrdiff_t stride() const { return size_.width + 2; }
     /// Reaches one pixel past every edge.
     const Argb* row(int y) const { return &pixels_[(y + 1) * stride() + 1]; }
@@ -44,6 +45,7 @@ private:
     Size size_;
     std::vector<Argb> pixels_;
     bool opaque_ = true;
+    std::vector<Box> opaque_parts_;
     bool sealed_ = true;
     mutable std::unique_ptr<Bitmap> halved_;
 };

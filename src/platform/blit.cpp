@@ -23,6 +23,10 @@ struct Span {
     int end = 0;
 
     int length() const { return end - begin; }
+    Span cut_to(Span other) const {
+        const int from = std::max(begin, other.begin);
+        return {from, std::max(from, std::min(end, other.end))};
+    }
 
     /// Those of its pixels whose centres lie between two positions.
     Span between(double from, double to) const {
@@ -54,6 +58,8 @@ public:
         plain_ = blend_ == Blend::normal && paint.color == white && factor(255) == 256;
         copies_ = plain_ && opaque_source;
     }
+
+    bool copies() const { return copies_; }
 
     void lay(Argb* target, const Argb* source, int length) const {
         if (copies_) {
@@ -107,7 +113,7 @@ std::pair<Quad, Quad> gather_pairs(const Argb* pixels, const std::uint32_t* offs
 /// One picture on its way to the canvas. Sampling positions count from the middle of the sealed corner pixel.
 class Blit {
 public:
-    Blit(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint)
+    Blit(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint, const Box& part)
         : canvas_(canvas),
           bitmap_(&bitmap),
           size_(bitmap.size()),
@@ -116,6 +122,9 @@ public:
         const Box bounds = placement.bounds_of(Box::at({}, size_.extent()));
         columns_ = Span{0, canvas.size.width}.between(bounds.left, bounds.right);
         rows_ = Span{0, canvas.size.height}.between(bounds.top, bounds.bottom);
+        rows_ = rows_.cut_to(rows_.between(part.top, part.bottom));
+        // A turned row is sampled in steps from its first pixel, so it cannot begin anywhere else.
+        if (inverse_.is_upright()) columns_ = columns_.cut_to(columns_.between(part.left, part.right));
     }
 
     void run() {
@@ -173,10 +182,16 @@ private:
             const Argb* upper = stretched_row(v >> fraction_bits);
             const Argb* lower = stretched_row((v >> fraction_bits) + 1);
             const Words part = fraction_of(quad::repeated(v));
-            for (int x = 0; x < length; x += quad::width) {
-                quad::store(out + x, quad::mixed(quad::load(upper + x), quad::load(lower + x), part));
+            const auto mixed = [&](int x) { return quad::mixed(quad::load(upper + x), quad::load(lower + x), part); };
+            Argb* row = canvas_.row(y) + columns_.begin;
+            int x = 0;
+            // What would only be copied goes straight to the canvas, all but a last short quad.
+            if (brush_.copies()) {
+                for (; x + quad::width <= length; x += quad::width) quad::store(row + x, mixed(x));
             }
-            brush_.lay(canvas_.row(y) + columns_.begin, out, length);
+            const int rest = x;
+            for (; x < length; x += quad::width) quad::store(out + x - rest, mixed(x));
+            brush_.lay(row + rest, out, length - rest);
         }
     }
 
@@ -235,13 +250,18 @@ void fill_box(const Canvas& canvas, const Box& box, const Paint& paint) {
     for (int y = rows.begin; y < rows.end; ++y) brush.lay(canvas.row(y) + columns.begin, row.data(), columns.length());
 }
 
-void draw_bitmap(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint) {
+void draw_bitmap(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint,
+                 const Box& part) {
     // Squeezed flatter than this it covers next to nothing, and its inverse would overflow the fixed-point steps.
     constexpr double thinnest = 1.0 / 4096;
     const double longest = std::max(std::hypot(placement.a, placement.b), std::hypot(placement.c, placement.d));
     const bool drawable =
         std::abs(placement.determinant()) > thinnest * longest && std::isfinite(placement.tx + placement.ty);
-    if (drawable) Blit(canvas, bitmap, placement, paint).run();
+    if (drawable) Blit(canvas, bitmap, placement, paint, part).run();
+}
+
+void draw_bitmap(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint) {
+    draw_bitmap(canvas, bitmap, placement, paint, Box::at({}, canvas.size.extent()));
 }
 
 }  // namespace ambrelo

@@ -22,6 +22,9 @@ public:
     void draw(Texture& texture, const Transform& placement, const Paint& paint) override {
         draw_bitmap(target_->canvas(), bitmap_of(texture).sealed(), placement, paint);
     }
+    void draw_part(Texture& texture, const Transform& placement, const Paint& paint, const Box& part) override {
+        draw_bitmap(target_->canvas(), bitmap_of(texture).sealed(), placement, paint, part);
+    }
     Image read_pixels(Texture& target) override { return bitmap_of(target).image(); }
 
     void present(Texture& target) override {

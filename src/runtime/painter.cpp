@@ -9,6 +9,10 @@ constexpr std::size_t most_made_textures = 200;
 
 Vec2 rounded(Vec2 point) { return {std::floor(point.x + 0.5), std::floor(point.y + 0.5)}; }
 
+Box common(const Box& a, const Box& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
 template <class Cache, class Make>
 Texture& cached(Cache& cache, const typename Cache::key_type& key, Make make) {
     if (cache.size() > most_made_textures) cache.clear();
@@ -29,14 +33,13 @@ Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
     Texture& screen = sized(screen_, gui.size());
     Texture& stage = zoomed ? sized(zoomed_room_, room.size()) : screen;
     video_.set_target(stage);
-    video_.clear(room.background);
-    paint_commands(room);
+    paint_commands(room, true);
     if (zoomed) {
         const Vec2 from = room.size().extent(), to = gui.size().extent();
         video_.set_target(screen);
         video_.draw(stage, Transform::place({}, {to.x / from.x, to.y / from.y}), {});
     }
-    paint_commands(gui);
+    paint_commands(gui, false);
     return screen;
 }
 
@@ -47,8 +50,7 @@ Texture& Painter::paint(const Surface& surface) {
     surface.texture = video_.make_target(surface.size());
     surface.texture_generation = generation_;
     video_.set_target(*surface.texture);
-    video_.clear(surface.background);
-    paint_commands(surface);
+    paint_commands(surface, true);
     return *surface.texture;
 }
 
@@ -113,17 +115,81 @@ void Painter::paint_nested(const Surface& surface) {
     }
 }
 
-void Painter::paint_commands(const Surface& surface) {
+void Painter::paint_commands(const Surface& surface, bool fresh) {
     const Vec2 corner = rounded(surface.view.corner());
     const Vec2 travel = surface.view.centre() - surface.parallax_origin;
     const Box visible = Box::at({}, surface.size().extent());
+    pieces_.clear();
     for (const DrawCommand& command : surface.commands) {
         const Vec2 lag{travel.x * (1 - command.parallax.x), travel.y * (1 - command.parallax.y)};
         Transform place = Transform::move(rounded(lag) - corner) * command.place;
         if (command.snap && place.is_upright() && same(std::abs(place.a), 1) && same(place.d, 1)) {
             place = Transform::place(rounded({place.tx, place.ty}), {std::round(place.a), 1});
         }
-        std::visit([&](const auto& what) { draw(what, {place, command.paint, visible}); }, command.what);
+        add_pieces(command, place, visible);
+    }
+
+    // From the top down, so that each piece knows what will be drawn over it.
+    overdraw_.start(surface.size());
+    for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece) {
+        piece->part = overdraw_.showing(piece->bounds);
+        if (piece->part) cover(*piece);
+    }
+    if (const std::optional<Box> bare = overdraw_.showing(visible); fresh && bare) {
+        if (bare->size() == visible.size()) {
+            video_.clear(surface.background);
+        } else {
+            video_.fill(*bare, {surface.background});
+        }
+    }
+    for (const Piece& piece : pieces_) {
+        std::visit([&](const auto& what) { draw(what, piece); }, piece.command->what);
+    }
+}
+
+void Painter::add_pieces(const DrawCommand& command, const Transform& place, const Box& visible) {
+    const auto tiles_of = [&](const Frame& frame) {
+        for (const Tile& tile : frame.tiles) {
+            const Box bounds = place.bounds_of(tile.box);
+            if (bounds.overlaps(visible)) pieces_.push_back({&command, &tile, place, bounds});
+        }
+    };
+    const auto whole = [&](Vec2 size) {
+        pieces_.push_back({&command, nullptr, place, place.bounds_of(Box::at({}, size))});
+    };
+    const auto& what = command.what;
+    if (const auto* picture = std::get_if<mark::Picture>(&what)) return tiles_of(*picture->frame);
+    if (const auto* dissolving = std::get_if<mark::Dissolving>(&what)) return tiles_of(*dissolving->frame);
+    if (const auto* fill = std::get_if<mark::Fill>(&what)) return whole(fill->size);
+    if (const auto* surface = std::get_if<SurfaceRef>(&what)) return whole((*surface)->size().extent());
+    if (const auto* image = std::get_if<std::shared_ptr<const Image>>(&what)) return whole((*image)->size.extent());
+    // A line's size is known once it is set, and it never hides anything.
+    pieces_.push_back({&command, nullptr, place, visible});
+}
+
+void Painter::cover(const Piece& piece) {
+    const Paint& paint = piece.command->paint;
+    if (paint.blend != Blend::normal || paint.alpha < 1) return;
+    // Unturned and untinted, a picture lays its opaque parts over the pixels whose centres they cover. Not much
+    // smaller, so that it is not first halved.
+    const auto lay = [&](const Texture& texture, const Transform& placement) {
+        const double least = std::min(std::abs(placement.a), std::abs(placement.d));
+        const double most = std::max(std::abs(placement.a), std::abs(placement.d));
+        if (paint.color != white || !placement.is_upright() || least < 1.0 / 64 || most < 0.5) return;
+        for (const Box& part : texture.opaque_parts()) overdraw_.add_opaque(placement.bounds_of(part));
+    };
+    const auto& what = piece.command->what;
+    if (const auto* picture = std::get_if<mark::Picture>(&what)) {
+        const LoadedTile& loaded = load(*piece.tile);
+        if (loaded.only_pixel && piece.place.is_upright()) {
+            if (loaded.only_pixel->a == 255) overdraw_.add_opaque(piece.bounds);
+        } else if (!picture->silhouette) {
+            lay(*loaded.texture, piece.place * loaded.fit);
+        }
+    } else if (const auto* fill = std::get_if<mark::Fill>(&what)) {
+        if (fill->corner_radii == Vec2{}) overdraw_.add_opaque(piece.bounds);
+    } else if (const auto* surface = std::get_if<SurfaceRef>(&what)) {
+        lay(*(*surface)->texture, piece.place);
     }
 }
 
@@ -155,58 +221,64 @@ const Image& Painter::pixels_of(const Tile& tile) {
     return *image;
 }
 
-void Painter::draw(const mark::Picture& picture, const Stroke& stroke) {
-    for (const Tile& tile : picture.frame->tiles) {
-        const Box covered = stroke.place.bounds_of(tile.box);
-        if (!covered.overlaps(stroke.visible)) continue;
-        LoadedTile& loaded = load(tile);
-        if (loaded.only_pixel && stroke.place.is_upright()) {
-            video_.fill(covered, tinted(*loaded.only_pixel, stroke.paint));
-            continue;
-        }
-        if (picture.silhouette && !loaded.silhouette) {
-            loaded.silhouette = video_.make_texture(whitened(pixels_of(tile)));
-        }
-        video_.draw(picture.silhouette ? *loaded.silhouette : *loaded.texture, stroke.place * loaded.fit, stroke.paint);
+void Painter::draw(const mark::Picture& picture, const Piece& piece) {
+    const Tile& tile = *piece.tile;
+    const Paint& paint = piece.command->paint;
+    LoadedTile& loaded = load(tile);
+    if (loaded.only_pixel && piece.place.is_upright()) {
+        if (!piece.part) return;
+        const Box covered = common(piece.bounds, *piece.part);
+        if (covered.width() > 0 && covered.height() > 0) video_.fill(covered, tinted(*loaded.only_pixel, paint));
+        return;
     }
+    if (picture.silhouette && !loaded.silhouette) loaded.silhouette = video_.make_texture(whitened(pixels_of(tile)));
+    if (!piece.part) return;
+    video_.draw_part(picture.silhouette ? *loaded.silhouette : *loaded.texture, piece.place * loaded.fit, paint,
+                     *piece.part);
 }
 
-void Painter::draw(const mark::Dissolving& dissolving, const Stroke& stroke) {
+void Painter::draw(const mark::Dissolving& dissolving, const Piece& piece) {
     const Dissolve& dissolve = dissolving.dissolve;
     Image& noise = noises_[dissolve.noise];
     if (noise.pixels.empty()) noise = image_of(*dissolve.noise).first;
-    for (const Tile& tile : dissolving.frame->tiles) {
-        if (!stroke.place.bounds_of(tile.box).overlaps(stroke.visible)) continue;
-        // Read while the picture is still whole, so that the effect does not begin with a stutter.
-        const Image& pixels = pixels_of(tile);
-        const Transform place = stroke.place * load(tile).fit;
-        if (above(dissolve.amount, 0)) {
-            video_.draw(*video_.make_texture(dissolved(pixels, noise, tile.box.corner(), dissolve)), place,
-                        stroke.paint);
-        } else {
-            video_.draw(*load(tile).texture, place, stroke.paint);
-        }
+    const Tile& tile = *piece.tile;
+    // Read while the picture is still whole, so that the effect does not begin with a stutter.
+    const Image& pixels = pixels_of(tile);
+    if (!piece.part) return;
+    const Transform place = piece.place * load(tile).fit;
+    const Paint& paint = piece.command->paint;
+    if (above(dissolve.amount, 0)) {
+        video_.draw_part(*video_.make_texture(dissolved(pixels, noise, tile.box.corner(), dissolve)), place, paint,
+                         *piece.part);
+    } else {
+        video_.draw_part(*load(tile).texture, place, paint, *piece.part);
     }
 }
 
-void Painter::draw(const mark::Text& text, const Stroke& stroke) {
+void Painter::draw(const mark::Text& text, const Piece& piece) {
     const auto make = [&] { return video_.make_texture(video_.text_image(text.font, text.line)); };
-    video_.draw(cached(lines_, {text.font.file, text.font.size, text.line}, make), stroke.place, stroke.paint);
+    video_.draw(cached(lines_, {text.font.file, text.font.size, text.line}, make), piece.place, piece.command->paint);
 }
 
-void Painter::draw(const mark::Fill& fill, const Stroke& stroke) {
+void Painter::draw(const mark::Fill& fill, const Piece& piece) {
+    if (!piece.part) return;
     const auto& [size, radii] = fill;
-    if (radii == Vec2{}) return video_.fill(stroke.place.bounds_of(Box::at({}, size)), stroke.paint);
+    const Paint& paint = piece.command->paint;
+    if (radii == Vec2{}) {
+        const Box covered = common(piece.bounds, *piece.part);
+        if (covered.width() > 0 && covered.height() > 0) video_.fill(covered, paint);
+        return;
+    }
     const auto make = [&] { return video_.make_texture(rounded_box(fill.size, fill.corner_radii)); };
-    video_.draw(cached(rounded_fills_, {size.x, size.y, radii.x, radii.y}, make), stroke.place, stroke.paint);
+    video_.draw_part(cached(rounded_fills_, {size.x, size.y, radii.x, radii.y}, make), piece.place, paint, *piece.part);
 }
 
-void Painter::draw(const SurfaceRef& surface, const Stroke& stroke) {
-    video_.draw(*surface->texture, stroke.place, stroke.paint);
+void Painter::draw(const SurfaceRef& surface, const Piece& piece) {
+    if (piece.part) video_.draw_part(*surface->texture, piece.place, piece.command->paint, *piece.part);
 }
 
-void Painter::draw(const std::shared_ptr<const Image>& image, const Stroke& stroke) {
-    video_.draw(*video_.make_texture(*image), stroke.place, stroke.paint);
+void Painter::draw(const std::shared_ptr<const Image>& image, const Piece& piece) {
+    if (piece.part) video_.draw_part(*video_.make_texture(*image), piece.place, piece.command->paint, *piece.part);
 }
 
 }  // namespace ambrelo

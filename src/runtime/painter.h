@@ -5,6 +5,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "runtime/overdraw.h"
 #include "runtime/surface.h"
 
 namespace ambrelo {
@@ -42,26 +43,34 @@ private:
         std::unique_ptr<Texture> silhouette;
         std::optional<Image> image;
     };
-    struct Stroke {
+    /// A command, or one tile of its picture, on its way to the target.
+    struct Piece {
+        const DrawCommand* command;
+        const Tile* tile;  ///< of a picture or a dissolving frame
         Transform place;
-        Paint paint;
-        Box visible;
+        Box bounds;               ///< all that it may cover
+        std::optional<Box> part;  ///< all of it that is not drawn over later, in whole pixels
     };
 
     void forget_lost_textures();
     Texture& sized(Target& target, Size size);
     void paint_nested(const Surface& surface);
-    void paint_commands(const Surface& surface);
+    /// `fresh`: on the surface's background.
+    void paint_commands(const Surface& surface, bool fresh);
+    void add_pieces(const DrawCommand& command, const Transform& place, const Box& visible);
+    /// Notes what of a piece leaves nothing below it to be seen.
+    void cover(const Piece& piece);
     LoadedTile& load(const Tile& tile);
     LoadedTile& decoded(const Tile& tile);
     const Image& pixels_of(const Tile& tile);
 
-    void draw(const mark::Picture& picture, const Stroke& stroke);
-    void draw(const mark::Dissolving& dissolving, const Stroke& stroke);
-    void draw(const mark::Text& text, const Stroke& stroke);
-    void draw(const mark::Fill& fill, const Stroke& stroke);
-    void draw(const SurfaceRef& surface, const Stroke& stroke);
-    void draw(const std::shared_ptr<const Image>& image, const Stroke& stroke);
+    // Each reads what it needs even when no part of it shows, so that pictures are read when they always were.
+    void draw(const mark::Picture& picture, const Piece& piece);
+    void draw(const mark::Dissolving& dissolving, const Piece& piece);
+    void draw(const mark::Text& text, const Piece& piece);
+    void draw(const mark::Fill& fill, const Piece& piece);
+    void draw(const SurfaceRef& surface, const Piece& piece);
+    void draw(const std::shared_ptr<const Image>& image, const Piece& piece);
 
     Video& video_;
     int generation_ = 0;
@@ -70,6 +79,8 @@ private:
     std::map<const Frame*, Image> noises_;
     std::map<std::tuple<std::string_view, int, std::string>, std::unique_ptr<Texture>> lines_;
     std::map<std::tuple<double, double, double, double>, std::unique_ptr<Texture>> rounded_fills_;
+    std::vector<Piece> pieces_;
+    Overdraw overdraw_;
 };
 
 }  // namespace ambrelo

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ struct Font {
 class Texture {
 public:
     virtual ~Texture() = default;
+
+    /// Boxes of its own pixels inside which a filter that reaches one pixel out meets only opaque ones.
+    virtual std::span<const Box> opaque_parts() const { return {}; }
 };
 
 class Video {
@@ -76,6 +80,12 @@ public:
     virtual void fill(const Box& box, const Paint& paint) = 0;
     /// `placement` takes the texture's pixels, counted from its top-left corner, to the target's.
     virtual void draw(Texture& texture, const Transform& placement, const Paint& paint) = 0;
+    /// The same, where only what falls inside `part`, a box of whole pixels, is left to be seen: the rest will be
+    /// drawn over. A renderer may draw it all.
+    virtual void draw_part(Texture& texture, const Transform& placement, const Paint& paint,
+                           [[maybe_unused]] const Box& part) {
+        draw(texture, placement, paint);
+    }
     virtual Image read_pixels(Texture& target) = 0;
 
     virtual int text_width(const Font& font, std::string_view line) = 0;

@@ -1,0 +1,174 @@
+#include "runtime/painter.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <random>
+
+#include "platform/disk.h"
+#include "platform/video.h"
+#include "runtime/overdraw.h"
+#include "runtime/pixel_effects.h"
+#include "support/temp_folder.h"
+
+namespace ambrelo {
+namespace {
+
+TEST(Overdraw, LeavesShowingWhatNoLaterBoxCovers) {
+    const struct {
+        std::vector<Box> opaque;
+        Box drawn;
+        std::optional<Box> showing;
+    } cases[] = {
+        {{}, {2.5, 3, 10, 8.7}, Box{2, 3, 10, 9}},
+        {{}, {-5, -5, 200, 200}, Box{0, 0, 100, 80}},
+        {{}, {120, 0, 130, 10}, std::nullopt},
+        {{{0, 0, 10, 10}}, {2, 2, 8, 8}, std::nullopt},
+        // Two boxes that meet hide what lies across their seam, and three leave one corner.
+        {{{0, 0, 5, 10}, {5, 0, 10, 10}}, {2, 2, 8, 8}, std::nullopt},
+        {{{0, 0, 5, 10}, {5, 0, 10, 5}}, {2, 2, 8, 8}, Box{5, 5, 8, 8}},
+        {{{0, 0, 10, 4}, {0, 6, 10, 10}}, {2, 2, 8, 8}, Box{2, 4, 8, 6}},
+        // An edge that passes a pixel's centre by a hair does not count it covered.
+        {{{0, 0, 10.51, 10}}, {2, 2, 11, 8}, Box{10, 2, 11, 8}},
+        {{{0, 0, 10.52, 10}}, {2, 2, 11, 8}, std::nullopt},
+        {{{0, 0, 10, 10}}, {2, 2, 10.49, 8}, Box{10, 2, 11, 8}},
+    };
+    for (const auto& [opaque, drawn, showing] : cases) {
+        Overdraw overdraw;
+        overdraw.start({100, 80});
+        for (const Box& box : opaque) overdraw.add_opaque(box);
+        const std::optional<Box> shown = overdraw.showing(drawn);
+        ASSERT_EQ(shown.has_value(), showing.has_value()) << drawn.left;
+        if (!showing) continue;
+        EXPECT_EQ(std::tuple(shown->left, shown->top, shown->right, shown->bottom),
+                  std::tuple(showing->left, showing->top, showing->right, showing->bottom));
+    }
+}
+
+/// Pictures on disk, and frames of tiles made of them.
+class Painting : public testing::Test {
+protected:
+    Painting() {
+        const auto save = [&](const std::string& name, Size size, auto pixel) {
+            Image image(size);
+            for (int y = 0; y < size.height; ++y) {
+                for (int x = 0; x < size.width; ++x) image.at(x, y) = pixel(x, y);
+            }
+            video->save_image(image, folder / name);
+            images[name] = image;
+        };
+        const auto shade = [](int x, int y) { return static_cast<std::uint8_t>(40 + 17 * x + 23 * y); };
+        save("opaque.png", {11, 9}, [&](int x, int y) { return Pixel{shade(x, y), 90, shade(y, x), 255}; });
+        // Opaque but for a clear column, which ends a square that is opaque all through.
+        save("coarse.png", {60, 20}, [&](int x, int y) {
+            return Pixel{90, shade(x, y), shade(y, x), static_cast<std::uint8_t>(x == 30 || x == 31 ? 0 : 255)};
+        });
+        save("glass.png", {9, 12}, [&](int x, int y) { return Pixel{200, shade(x, y), 60, 140}; });
+        save("holed.png", {40, 34}, [&](int x, int y) {
+            const bool hole = (x - 20) * (x - 20) + (y - 17) * (y - 17) < 36;
+            return Pixel{30, shade(x, y), 220, static_cast<std::uint8_t>(hole ? 0 : y < 3 ? 128 : 255)};
+        });
+        save("dot.png", {1, 1}, [](int, int) { return Pixel{250, 30, 90, 255}; });
+    }
+
+    /// Tiles of a sheet, in its order. A picture file always has the same place in the sheet; one is baked coarsely.
+    const Frame& frame(const std::function<bool(const std::string&)>& takes) {
+        static const struct {
+            const char* name;
+            Box box;
+        } sheet[] = {{"opaque.png", {0, 0, 11, 9}},
+                     {"coarse.png", {11, 0, 131, 40}},
+                     {"glass.png", {-9, 0, 0, 12}},
+                     {"holed.png", {0, 9, 40, 43}},
+                     {"dot.png", {-9, 12, 0, 14}}};
+        Frame& made = frames.emplace_back();
+        for (const auto& [name, box] : sheet) {
+            if (takes(name)) made.tiles.push_back({folder / name, box});
+        }
+        return made;
+    }
+    const Frame& frame(const std::string& name) {
+        return frame([&](const std::string& tile) { return tile == name; });
+    }
+
+    /// Each command drawn as it stands, with nothing left out.
+    Image drawn_plainly(const Surface& surface) {
+        const auto target = video->make_target(surface.size());
+        video->set_target(*target);
+        video->clear(surface.background);
+        for (const DrawCommand& command : surface.commands) {
+            if (const auto* fill = std::get_if<mark::Fill>(&command.what)) {
+                video->fill(command.place.bounds_of(Box::at({}, fill->size)), command.paint);
+                continue;
+            }
+            for (const Tile& tile : std::get<mark::Picture>(command.what).frame->tiles) {
+                const Image& image = images[tile.file.substr(tile.file.rfind('/') + 1)];
+                if (image.pixels.size() == 1 && command.place.is_upright()) {
+                    video->fill(command.place.bounds_of(tile.box), tinted(image.pixels[0], command.paint));
+                    continue;
+                }
+                const Vec2 scale{tile.box.width() / image.size.width, tile.box.height() / image.size.height};
+                video->draw(*video->make_texture(image), command.place * Transform::place(tile.box.corner(), scale),
+                            command.paint);
+            }
+        }
+        return video->read_pixels(*target);
+    }
+
+    void expect_painted_plainly(const Surface& surface, const std::string& scene) {
+        const Image expected = drawn_plainly(surface);
+        const Image painted = video->read_pixels(painter.paint(surface));
+        ASSERT_TRUE(std::ranges::equal(painted.pixels, expected.pixels, [](Pixel a, Pixel b) {
+            return std::tie(a.r, a.g, a.b) == std::tie(b.r, b.g, b.b);
+        })) << scene;
+    }
+
+    std::unique_ptr<Video> video = make_windowless_video({1366, 768}, data_folder());
+    TempFolder folder;
+    std::map<std::string, Image> images;
+    std::deque<Frame> frames;
+    Painter painter{*video};
+};
+
+TEST_F(Painting, LeavingOutWhatIsDrawnOverChangesNoPixel) {
+    const auto on_top = [&](const std::string& name, const Transform& place) {
+        return DrawCommand{mark::Picture{&frame(name)}, place, {}, {1, 1}, false};
+    };
+    // Where an opaque part meets a clear pixel, what lies below shows through the filtered edge; and a picture drawn
+    // much smaller is filtered from halved copies, whose pixels reach further.
+    for (const auto& [scene, place] : {std::pair{"stretched", Transform::move({-42, 0})},
+                                       {"halved twice", Transform::place({25.7, 4}, {0.1, 0.1})}}) {
+        const DrawCommand under{mark::Fill{{4, 2}}, Transform::move({33, 5}), {}, {1, 1}, false};
+        expect_painted_plainly({Box::at({}, {96, 72}), {20, 40, 60}, {}, {under, on_top("coarse.png", place)}}, scene);
+    }
+
+    std::mt19937 random(7);
+    const auto pick = [&](auto... choices) {
+        const std::array all{choices...};
+        return all[random() % all.size()];
+    };
+    for (int round = 0; round < 300; ++round) {
+        Surface surface{Box::at({}, {96, 72}), {20, 40, 60}};
+        for (int i = 0; i < 14; ++i) {
+            const Vec2 at{static_cast<double>(random() % 110) - 30 + pick(0.0, 0.25, 0.5),
+                          static_cast<double>(random() % 90) - 30};
+            const Vec2 scale = pick(Vec2{1, 1}, Vec2{1, 1}, Vec2{2, 2}, Vec2{-1, 1}, Vec2{0.7, 1.3}, Vec2{0.3, 0.4});
+            const Transform place = Transform::place(at, scale, pick(0.0, 0.0, 0.0, 20.0));
+            const Paint paint{pick(white, white, Color{90, 200, 255}), pick(1.0, 1.0, 0.5),
+                              pick(Blend::normal, Blend::normal, Blend::add)};
+            if (random() % 5 == 0) {
+                surface.commands.push_back(
+                    {mark::Fill{{pick(8.0, 30.5), pick(7.0, 20.25)}}, place, paint, {1, 1}, false});
+            } else {
+                const Frame& some = frame([&](const std::string&) { return random() % 2 == 0; });
+                surface.commands.push_back({mark::Picture{&some}, place, paint, {1, 1}, false});
+            }
+        }
+        expect_painted_plainly(surface, fmt::format("round {}", round));
+    }
+}
+
+}  // namespace
+}  // namespace ambrelo
