@@ -18,9 +18,82 @@ struct Copy {
     double alpha;
 };
 
-void draw_copies(Canvas& canvas, const SurfaceRef& picture, std::span<const Copy> copies, double strength = 1) {
+void draw_copies(Canvas& canvas, const SurfaceRef& picture, std::span<const Copy> copies) {
     for (const Copy& copy : copies) {
-        canvas.surface(picture, canvas.view().moved(copy.shift), {.alpha = copy.alpha * strength});
+        canvas.surface(picture, canvas.view().moved(copy.shift), {.alpha = copy.alpha});
+    }
+}
+
+// Copies laid one over another at fractions of a pixel come to a weighted sum of copies at whole pixels. Those draw
+// without filtering, and each whole place is laid once however many copies share it: ten soft layers become a few
+// plain ones, cheap enough to lay again on every frame of a ramp.
+class Pile {
+public:
+    /// Lighter than this the painter would lay nothing.
+    static constexpr double faintest = 1.0 / 512;
+
+    void put(int picture, Vec2 shift, double weight) { share(picture, shift) += weight; }
+    /// As if the picture were drawn filtered at `copy.shift`, with `copy.alpha`, over what lies there.
+    void add(int picture, const Copy& copy) {
+        const double alpha = std::clamp(copy.alpha, 0.0, 1.0);
+        if (alpha == 0) return;
+        scale(1 - alpha);
+        const Vec2 whole{std::floor(copy.shift.x), std::floor(copy.shift.y)};
+        const Vec2 part = copy.shift - whole;
+        for (const auto& [dx, across] : {std::pair{0.0, 1 - part.x}, {1.0, part.x}}) {
+            for (const auto& [dy, down] : {std::pair{0.0, 1 - part.y}, {1.0, part.y}}) {
+                if (across * down > 0) put(picture, whole + Vec2{dx, dy}, alpha * across * down);
+            }
+        }
+    }
+    void scale(double factor) {
+        for (Share& share : shares_) share.weight *= factor;
+    }
+    bool shows(int picture) const {
+        return std::ranges::any_of(shares_, [&](const Share& s) { return s.picture == picture && s.weight >= faintest; });
+    }
+
+    /// Each share laid over the sum of those before it, so that the last leaves the whole sum.
+    void draw(Canvas& canvas, const std::function<const SurfaceRef&(int)>& picture) {
+        // What lies unmoved goes first, so that the first share laid covers the whole surface.
+        std::ranges::stable_partition(shares_, [](const Share& share) { return share.shift == Vec2{}; });
+        double laid = 0;
+        for (const Share& share : shares_) {
+            if (share.weight < faintest) continue;
+            laid += share.weight;
+            canvas.surface(picture(share.picture), canvas.view().moved(share.shift), {.alpha = share.weight / laid});
+        }
+    }
+
+private:
+    struct Share {
+        int picture;
+        Vec2 shift;
+        double weight;
+    };
+
+    double& share(int picture, Vec2 shift) {
+        for (Share& share : shares_) {
+            if (share.picture == picture && share.shift == shift) return share.weight;
+        }
+        return shares_.emplace_back(Share{picture, shift, 0}).weight;
+    }
+
+    std::vector<Share> shares_;
+};
+
+// What a pile of the frozen frame is made of: the sharp picture, the sharp picture smeared by one pixel or by two,
+// and the blurred copy at full size.
+enum Layer { sharp, smeared_once, smeared_twice, soft };
+/// By whole pixels.
+constexpr Layer smeared_by[] = {sharp, smeared_once, smeared_twice};
+constexpr double farthest_smear = 1.5;
+
+// The sharp picture with four copies of it laid around, `pixels` away.
+void smear(Pile& pile, double pixels) {
+    pile.put(sharp, {}, 1);
+    for (const Copy& copy : {Copy{{0, -pixels}, 0.5}, {{0, pixels}, 0.33}, {{-pixels, 0}, 0.25}, {{pixels, 0}, 0.2}}) {
+        pile.add(sharp, copy);
     }
 }
 
@@ -32,6 +105,10 @@ SurfaceRef blurred(Canvas& canvas, const SurfaceRef& picture) {
     canvas.begin_surface(sized(size / 4), black);
     canvas.surface(picture, canvas.view());
     const SurfaceRef quarter = canvas.end_surface();
+    // Shrunk once and moved by whole pixels, rather than shrunk again for each copy.
+    canvas.begin_surface(sized(size / 2), black);
+    canvas.surface(picture, canvas.view());
+    const SurfaceRef half = canvas.end_surface();
 
     canvas.begin_surface(sized(size / 2), black);
     canvas.surface(quarter, canvas.view());
@@ -40,7 +117,7 @@ SurfaceRef blurred(Canvas& canvas, const SurfaceRef& picture) {
                            {{1, 0}, equal_shares[2]},
                            {{0, 1}, equal_shares[3]},
                            {{0, 0}, equal_shares[4]}};
-    draw_copies(canvas, picture, around);
+    draw_copies(canvas, half, around);
     return canvas.end_surface();
 }
 
@@ -118,7 +195,8 @@ void PauseOwner::game_resume() {
     // A close-up that gets its pause back has laid its pieces out from where the camera stands.
     if (!isPausedAlreadyId) scr_camera_start(game());
     play(resume_sound);
-    pauseBG = blurBG = pauseSurf = nullptr;
+    pauseBG = blurBG = blurBG_scaled = pauseSurf = nullptr;
+    smearBG = {};
     game().activate_all();
     if (physics_isEnabled) game().physics_paused = false;
     if (isPausedAlreadyId) {
@@ -174,20 +252,52 @@ void PauseOwner::scr_ps_surface_create() {
     }
     pauseBG = picture;
     blurBG = blur_isEnabled ? blurred(canvas, pauseBG) : nullptr;
+    blurBG_scaled = nullptr;
+    smearBG = {};
 }
 
-// The sharp picture smeared a little and the blurred copy laid over it, both the more as `strength` grows.
-SurfaceRef PauseOwner::compose(Canvas& canvas, double strength) {
-    canvas.begin_surface(Box::at({}, pauseBG->size().extent()), black);
-    canvas.surface(pauseBG, canvas.view());
+// The sharp picture smeared a little and the blurred copy laid over it, both the more as `strength` grows; and all
+// of it shown by `amount` over the sharp picture.
+SurfaceRef PauseOwner::compose(Canvas& canvas, double strength, double amount) {
+    const Box whole = Box::at({}, pauseBG->size().extent());
+    Pile pile;
+    pile.put(sharp, {}, 1);
     if (blur_isEnabled && blur_amount > 0 && blurBG) {
-        const double near = std::min(1.5, 5 * strength);
-        const Copy smeared[] = {{{0, -near}, 0.5}, {{0, near}, 0.33}, {{-near, 0}, 0.25}, {{near, 0}, 0.2}};
-        draw_copies(canvas, pauseBG, smeared);
+        // A smear by a fraction of a pixel lies between the smears by the whole pixels on either side.
+        const double near = std::min(farthest_smear, 5 * strength);
+        const auto steps = static_cast<std::size_t>(near);
+        const double part = near - static_cast<double>(steps);
+        pile.scale(0);
+        pile.put(smeared_by[steps], {}, 1 - part);
+        if (part > 0) pile.put(smeared_by[steps + 1], {}, part);
         const double far = 3 * strength;
-        const Copy soft[] = {{{0, 0}, 1}, {{far, 0}, 0.5}, {{-far, 0}, 0.33}, {{0, far}, 0.25}, {{0, -far}, 0.2}};
-        draw_copies(canvas, blurBG, soft, strength);
+        for (const Copy& copy : {Copy{{0, 0}, 1}, {{far, 0}, 0.5}, {{-far, 0}, 0.33}, {{0, far}, 0.25}, {{0, -far}, 0.2}}) {
+            pile.add(soft, {copy.shift, copy.alpha * strength});
+        }
     }
+    pile.scale(amount);
+    pile.put(sharp, {}, 1 - amount);
+
+    // The pictures that it needs and that a pause makes once.
+    if (pile.shows(soft) && !blurBG_scaled) {
+        canvas.begin_surface(whole, black);
+        canvas.surface(blurBG, whole);
+        blurBG_scaled = canvas.end_surface();
+    }
+    for (const int steps : {1, 2}) {
+        SurfaceRef& smeared = smearBG[steps - 1];
+        if (!pile.shows(smeared_by[steps]) || smeared) continue;
+        Pile around;
+        smear(around, steps);
+        canvas.begin_surface(whole, black);
+        around.draw(canvas, [&](int) -> const SurfaceRef& { return pauseBG; });
+        smeared = canvas.end_surface();
+    }
+
+    canvas.begin_surface(whole, black);
+    pile.draw(canvas, [&](int picture) -> const SurfaceRef& {
+        return picture == soft ? blurBG_scaled : picture == sharp ? pauseBG : smearBG[picture - smeared_once];
+    });
     return canvas.end_surface();
 }
 
@@ -203,11 +313,13 @@ void PauseOwner::pause_draw_background(Canvas& canvas) {
         const double frames_passed = std::min(game().frame_seconds(), 1.0) * game().frame_rate;
         pauseEffectAmount = std::min(1.0, pauseEffectAmount + frames_passed / fade_time);
         compose_again();
-        canvas.surface(pauseBG, covered);
+        if (pause_shader) canvas.surface(pauseBG, covered);
     }
-    if (!pauseSurf) pauseSurf = compose(canvas, pauseEffectAmount * blur_amount);
+    // Without a shader the sharp picture under the ramp is laid in the same pile, and the surface drawn opaque.
+    const double shown = pause_shader ? 1 : pauseEffectAmount;
+    if (!pauseSurf) pauseSurf = compose(canvas, pauseEffectAmount * blur_amount, shown);
 
-    Paint paint{.alpha = pauseEffectAmount};
+    Paint paint{.alpha = pause_shader ? pauseEffectAmount : 1};
     if (pause_shader && pause_shader_settings) pause_shader_settings();
     if (pause_shader) pause_shader(paint);
     canvas.surface(pauseSurf, covered, paint);

@@ -2,6 +2,7 @@
 // place. Each owner has a pause of its own, and one may begin while another holds.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -57,7 +58,7 @@ private:
     void freeze_room();
     void hold_gui_size();
     void compose_again();
-    SurfaceRef compose(Canvas& canvas, double strength);
+    SurfaceRef compose(Canvas& canvas, double strength, double amount);
 
     bool blur_isEnabled = false;
     double blur_amount = 0.5;
@@ -79,6 +80,10 @@ private:
     /// The owner that was paused before this one, if any: isPausedAlready is whether there is one.
     Handle<obj_pause_obj_parent> isPausedAlreadyId;
     SurfaceRef pauseBG, blurBG, pauseSurf;
+    /// The blurred copy stretched to the picture's size, made by the first composing of a pause.
+    SurfaceRef blurBG_scaled;
+    /// The sharp picture smeared by one pixel and by two, made when a composing first needs them.
+    std::array<SurfaceRef, 2> smearBG;
     double pauseEffectAmount = 0;
     int first_id_of_pause_ = 0;
 };
