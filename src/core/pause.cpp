@@ -50,7 +50,8 @@ public:
         for (Share& share : shares_) share.weight *= factor;
     }
     bool shows(int picture) const {
-        return std::ranges::any_of(shares_, [&](const Share& s) { return s.picture == picture && s.weight >= faintest; });
+        return std::ranges::any_of(shares_,
+                                   [&](const Share& s) { return s.picture == picture && s.weight >= faintest; });
     }
 
     /// Each share laid over the sum of those before it, so that the last leaves the whole sum.
@@ -92,9 +93,8 @@ constexpr double farthest_smear = 1.5;
 // The sharp picture with four copies of it laid around, `pixels` away.
 void smear(Pile& pile, double pixels) {
     pile.put(sharp, {}, 1);
-    for (const Copy& copy : {Copy{{0, -pixels}, 0.5}, {{0, pixels}, 0.33}, {{-pixels, 0}, 0.25}, {{pixels, 0}, 0.2}}) {
-        pile.add(sharp, copy);
-    }
+    const Vec2 around[] = {{0, -pixels}, {0, pixels}, {-pixels, 0}, {pixels, 0}};
+    for (std::size_t i = 0; i < std::size(around); ++i) pile.add(sharp, {around[i], equal_shares[i]});
 }
 
 Box sized(Vec2 size) { return Box::at({}, {std::ceil(size.x), std::ceil(size.y)}); }
@@ -271,9 +271,10 @@ SurfaceRef PauseOwner::compose(Canvas& canvas, double strength, double amount) {
         pile.put(smeared_by[steps], {}, 1 - part);
         if (part > 0) pile.put(smeared_by[steps + 1], {}, part);
         const double far = 3 * strength;
-        for (const Copy& copy : {Copy{{0, 0}, 1}, {{far, 0}, 0.5}, {{-far, 0}, 0.33}, {{0, far}, 0.25}, {{0, -far}, 0.2}}) {
-            pile.add(soft, {copy.shift, copy.alpha * strength});
-        }
+        // The blurred copy whole, then four more around it, spread wider as the effect grows.
+        pile.add(soft, {{0, 0}, strength});
+        const Vec2 around[] = {{far, 0}, {-far, 0}, {0, far}, {0, -far}};
+        for (std::size_t i = 0; i < std::size(around); ++i) pile.add(soft, {around[i], equal_shares[i] * strength});
     }
     pile.scale(amount);
     pile.put(sharp, {}, 1 - amount);
