@@ -154,7 +154,7 @@ private:
         const int length = columns_.length();
         const int quads = (length + quad::width - 1) / quad::width;
         // A column takes the same two source pixels in the same shares on every row.
-        std::vector<std::uint32_t> offsets = scratch_row(length);
+        std::vector<std::uint32_t> offsets = scratch_row(length);  // in fixed point, until the shares are taken
         std::vector<Words> parts(quads), rests(quads);
         for (int x = 0; x < length; ++x) offsets[x] = fixed(sample_at(columns_.begin + x, 0).x);
         for (int q = 0; q < quads; ++q) {
