@@ -152,46 +152,50 @@ private:
     /// Each source row is stretched sideways once, and the canvas's rows are mixed from two of those.
     void stretched() const {
         const int length = columns_.length();
-        std::vector<std::uint32_t> offsets = scratch_row(length), positions = offsets;
-        for (int x = 0; x < length; ++x) {
-            positions[x] = fixed(sample_at(columns_.begin + x, 0).x);
-            offsets[x] = positions[x] >> fraction_bits;
+        const int quads = (length + quad::width - 1) / quad::width;
+        // A column takes the same two source pixels in the same shares on every row.
+        std::vector<std::uint32_t> offsets = scratch_row(length);  // in fixed point, until the shares are taken
+        std::vector<Words> parts(quads), rests(quads);
+        for (int x = 0; x < length; ++x) offsets[x] = fixed(sample_at(columns_.begin + x, 0).x);
+        for (int q = 0; q < quads; ++q) {
+            parts[q] = fraction_of(quad::load(&offsets[q * quad::width]));
+            rests[q] = 256 - parts[q];
         }
+        for (std::uint32_t& offset : offsets) offset >>= fraction_bits;
 
+        // Kept spread into words, as the second mix wants them.
         struct Row {
-            std::vector<Argb> pixels;
+            std::vector<quad::Spread> pixels;
             int source = -1;
-        } cache[2] = {{scratch_row(length)}, {scratch_row(length)}};
+        } cache[2] = {{std::vector<quad::Spread>(quads)}, {std::vector<quad::Spread>(quads)}};
         const auto stretched_row = [&](int v) {
             Row& row = cache[v % 2];
             if (std::exchange(row.source, v) == v) return row.pixels.data();
             const Argb* source = bitmap_->row(v - 1) - 1;
-            Argb* out = row.pixels.data();
-            const std::uint32_t *offset = offsets.data(), *position = positions.data();
-            for (int x = 0; x < length; x += quad::width) {
-                const auto [left, right] = gather_pairs(source, offset + x);
-                quad::store(out + x, quad::mixed(left, right, fraction_of(quad::load(position + x))));
+            for (int q = 0; q < quads; ++q) {
+                const auto [left, right] = gather_pairs(source, &offsets[q * quad::width]);
+                row.pixels[q] = quad::mixed_spread(quad::spread(left), quad::spread(right), parts[q], rests[q]);
             }
-            return out;
+            return row.pixels.data();
         };
 
         std::vector<Argb> scratch = scratch_row(length);
         Argb* out = scratch.data();
         for (int y = rows_.begin; y < rows_.end; ++y) {
             const int v = fixed(sample_at(0, y).y);
-            const Argb* upper = stretched_row(v >> fraction_bits);
-            const Argb* lower = stretched_row((v >> fraction_bits) + 1);
-            const Words part = fraction_of(quad::repeated(v));
-            const auto mixed = [&](int x) { return quad::mixed(quad::load(upper + x), quad::load(lower + x), part); };
+            const quad::Spread* upper = stretched_row(v >> fraction_bits);
+            const quad::Spread* lower = stretched_row((v >> fraction_bits) + 1);
+            const Words part = fraction_of(quad::repeated(v)), rest = 256 - part;
+            const auto mixed = [&](int q) { return quad::packed(quad::mixed_spread(upper[q], lower[q], part, rest)); };
             Argb* row = canvas_.row(y) + columns_.begin;
-            int x = 0;
+            int q = 0;
             // What would only be copied goes straight to the canvas, all but a last short quad.
             if (brush_.copies()) {
-                for (; x + quad::width <= length; x += quad::width) quad::store(row + x, mixed(x));
+                for (; (q + 1) * quad::width <= length; ++q) quad::store(row + q * quad::width, mixed(q));
             }
-            const int rest = x;
-            for (; x < length; x += quad::width) quad::store(out + x - rest, mixed(x));
-            brush_.lay(row + rest, out, length - rest);
+            const int rest_begins = q * quad::width;
+            for (; q < quads; ++q) quad::store(out + q * quad::width - rest_begins, mixed(q));
+            brush_.lay(row + rest_begins, out, length - rest_begins);
         }
     }
 
@@ -221,9 +225,13 @@ private:
                     quad::store(out + x, Quad{});
                     continue;
                 }
-                const Words across = fraction_of(u);
-                quad::store(out + x, quad::mixed(quad::mixed(top_left, top_right, across),
-                                                 quad::mixed(bottom_left, bottom_right, across), fraction_of(v)));
+                using quad::spread;
+                const Words across = fraction_of(u), down = fraction_of(v);
+                const Words rest_across = 256 - across;
+                const quad::Spread top = mixed_spread(spread(top_left), spread(top_right), across, rest_across);
+                const quad::Spread bottom =
+                    mixed_spread(spread(bottom_left), spread(bottom_right), across, rest_across);
+                quad::store(out + x, quad::packed(mixed_spread(top, bottom, down, 256 - down)));
             }
             brush_.lay(canvas_.row(y) + span.begin, out, span.length());
         }

@@ -34,10 +34,20 @@ inline Quad scaled(Quad pixels, Words blue_red_by, Words green_alpha_by) {
     return from_products(blue_red(pixels) * blue_red_by, green_alpha(pixels) * green_alpha_by);
 }
 
+/// Four pixels with a word for each channel, as they are between two mixes.
+struct Spread {
+    Words blue_red, green_alpha;
+};
+inline Spread spread(Quad pixels) { return {blue_red(pixels), green_alpha(pixels)}; }
+inline Quad packed(Spread pixels) { return Quad(pixels.blue_red | pixels.green_alpha << 8); }
+
+/// `rest` is 256 - `part`. Mixes of mixes give the same pixels whether or not they are packed in between.
+inline Spread mixed_spread(Spread from, Spread to, Words part, Words rest) {
+    return {(from.blue_red * rest + to.blue_red * part) >> 8, (from.green_alpha * rest + to.green_alpha * part) >> 8};
+}
+
 inline Quad mixed(Quad from, Quad to, Words part) {
-    const Words rest = 256 - part;
-    return from_products(blue_red(from) * rest + blue_red(to) * part,
-                         green_alpha(from) * rest + green_alpha(to) * part);
+    return packed(mixed_spread(spread(from), spread(to), part, 256 - part));
 }
 
 inline Quad over(Quad source, Quad target) {
