@@ -6,6 +6,8 @@ namespace ambrelo {
 namespace {
 
 constexpr std::size_t most_made_textures = 200;
+/// Enough for all that a pause leaves behind.
+constexpr std::ptrdiff_t most_spare_targets = 8;
 
 Vec2 rounded(Vec2 point) { return {std::floor(point.x + 0.5), std::floor(point.y + 0.5)}; }
 
@@ -47,7 +49,7 @@ Texture& Painter::paint(const Surface& surface) {
     forget_lost_textures();
     if (surface.texture && surface.texture_generation == generation_) return *surface.texture;
     paint_nested(surface);
-    surface.texture = video_.make_target(surface.size());
+    surface.texture = surface_target(surface.size());
     surface.texture_generation = generation_;
     video_.set_target(*surface.texture);
     paint_commands(surface, true);
@@ -102,11 +104,28 @@ void Painter::forget_lost_textures() {
     release_textures();
     forget_released();
     screen_ = {};
+    surface_targets_.clear();
 }
 
 Texture& Painter::sized(Target& target, Size size) {
     if (!target.texture || target.size != size) target = {video_.make_target(size), size};
     return *target.texture;
+}
+
+// A surface is painted over every pixel, with its background where nothing else lies, so that a spare target serves
+// as well as a new one.
+std::shared_ptr<Texture> Painter::surface_target(Size size) {
+    const auto spare = [](const SurfaceTarget& target) { return target.texture.use_count() == 1; };
+    const auto fits = [&](const SurfaceTarget& target) { return spare(target) && target.size == size; };
+    if (const auto found = std::ranges::find_if(surface_targets_, fits); found != surface_targets_.end()) {
+        // To the back, so that the spare ones left longest unused are the first to go.
+        std::rotate(found, found + 1, surface_targets_.end());
+        return surface_targets_.back().texture;
+    }
+    if (std::ranges::count_if(surface_targets_, spare) >= most_spare_targets) {
+        surface_targets_.erase(std::ranges::find_if(surface_targets_, spare));
+    }
+    return surface_targets_.emplace_back(video_.make_target(size), size).texture;
 }
 
 void Painter::paint_nested(const Surface& surface) {

@@ -54,6 +54,8 @@ private:
 
     void forget_lost_textures();
     Texture& sized(Target& target, Size size);
+    /// A target for a surface, one left by a surface that is gone when there is one of that size.
+    std::shared_ptr<Texture> surface_target(Size size);
     void paint_nested(const Surface& surface);
     /// `fresh`: on the surface's background.
     void paint_commands(const Surface& surface, bool fresh);
@@ -75,6 +77,13 @@ private:
     Video& video_;
     int generation_ = 0;
     Target screen_, zoomed_room_;
+    struct SurfaceTarget {
+        std::shared_ptr<Texture> texture;
+        Size size;
+    };
+    /// The targets of surfaces. Held here alone, one is spare: a pause makes several surfaces the size of the view
+    /// and a light one every frame, and painting a target again costs less than making one.
+    std::vector<SurfaceTarget> surface_targets_;
     std::unordered_map<std::string, LoadedTile> tiles_, released_;
     std::map<const Frame*, Image> noises_;
     std::map<std::tuple<std::string_view, int, std::string>, std::unique_ptr<Texture>> lines_;
