@@ -56,6 +56,27 @@ Texture& Painter::paint(const Surface& surface) {
     return *surface.texture;
 }
 
+void Painter::keep_room(const Surface& room, const Surface& gui) {
+    forget_lost_textures();
+    if (room.texture && room.texture_generation == generation_) return;
+    if (!screen_.texture) return;
+    const bool zoomed = room.size() != gui.size();
+    if (zoomed && !zoomed_room_.texture) return;
+    std::shared_ptr<Texture> kept = surface_target(room.size());
+    video_.set_target(*kept);
+    // A zoomed room was painted whole before it was stretched.
+    video_.draw(zoomed ? *zoomed_room_.texture : *screen_.texture, {}, {});
+    if (!zoomed) {
+        if (video_.keeps_rows_outside_parts()) {
+            for (const Box& band : bands_under(gui)) paint_commands(room, true, band);
+        } else {
+            paint_commands(room, true);
+        }
+    }
+    room.texture = std::move(kept);
+    room.texture_generation = generation_;
+}
+
 void Painter::preload(const Tile& tile) {
     forget_lost_textures();
     decoded(tile);
@@ -134,7 +155,7 @@ void Painter::paint_nested(const Surface& surface) {
     }
 }
 
-void Painter::paint_commands(const Surface& surface, bool fresh) {
+void Painter::lay_out(const Surface& surface) {
     const Vec2 corner = rounded(surface.view.corner());
     const Vec2 travel = surface.view.centre() - surface.parallax_origin;
     const Box visible = Box::at({}, surface.size().extent());
@@ -147,9 +168,19 @@ void Painter::paint_commands(const Surface& surface, bool fresh) {
         }
         add_pieces(command, place, visible);
     }
+}
 
-    // From the top down, so that each piece knows what will be drawn over it.
+void Painter::paint_commands(const Surface& surface, bool fresh, std::optional<Box> band) {
+    lay_out(surface);
+    const Box visible = Box::at({}, surface.size().extent());
+
+    // From the top down, so that each piece knows what will be drawn over it. Outside the band it is as if all
+    // were covered already.
     overdraw_.start(surface.size());
+    if (band) {
+        overdraw_.add_opaque({visible.left, visible.top, visible.right, band->top});
+        overdraw_.add_opaque({visible.left, band->bottom, visible.right, visible.bottom});
+    }
     for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece) {
         piece->part = overdraw_.showing(piece->bounds);
         if (piece->part) cover(*piece);
@@ -164,6 +195,30 @@ void Painter::paint_commands(const Surface& surface, bool fresh) {
     for (const Piece& piece : pieces_) {
         std::visit([&](const auto& what) { draw(what, piece); }, piece.command->what);
     }
+}
+
+std::vector<Box> Painter::bands_under(const Surface& surface) {
+    lay_out(surface);
+    const double height = surface.size().height;
+    std::vector<std::pair<double, double>> rows;
+    for (const Piece& piece : pieces_) {
+        // A line's box is known once it is set.
+        const auto* text = std::get_if<mark::Text>(&piece.command->what);
+        const Box bounds = text ? piece.place.bounds_of(Box::at({}, line_of(*text).size.extent())) : piece.bounds;
+        rows.emplace_back(std::max(0.0, std::floor(bounds.top)), std::min(height, std::ceil(bounds.bottom)));
+    }
+    std::ranges::sort(rows);
+    std::vector<Box> bands;
+    const double width = surface.size().width;
+    for (const auto& [top, bottom] : rows) {
+        if (top >= bottom) continue;
+        if (!bands.empty() && top <= bands.back().bottom) {
+            bands.back().bottom = std::max(bands.back().bottom, bottom);
+        } else {
+            bands.push_back({0, top, width, bottom});
+        }
+    }
+    return bands;
 }
 
 void Painter::add_pieces(const DrawCommand& command, const Transform& place, const Box& visible) {
@@ -274,9 +329,19 @@ void Painter::draw(const mark::Dissolving& dissolving, const Piece& piece) {
     }
 }
 
+const Painter::Line& Painter::line_of(const mark::Text& text) {
+    if (lines_.size() > most_made_textures) lines_.clear();
+    Line& line = lines_[{text.font.file, text.font.size, text.line}];
+    if (!line.texture) {
+        const Image image = video_.text_image(text.font, text.line);
+        line = {video_.make_texture(image), image.size};
+    }
+    return line;
+}
+
 void Painter::draw(const mark::Text& text, const Piece& piece) {
-    const auto make = [&] { return video_.make_texture(video_.text_image(text.font, text.line)); };
-    video_.draw(cached(lines_, {text.font.file, text.font.size, text.line}, make), piece.place, piece.command->paint);
+    Texture& texture = *line_of(text).texture;
+    if (piece.part) video_.draw_part(texture, piece.place, piece.command->paint, *piece.part);
 }
 
 void Painter::draw(const mark::Fill& fill, const Piece& piece) {
