@@ -64,14 +64,14 @@ void Painter::keep_room(const Surface& room, const Surface& gui) {
     if (zoomed && !zoomed_room_.texture) return;
     std::shared_ptr<Texture> kept = surface_target(room.size());
     video_.set_target(*kept);
-    // A zoomed room was painted whole before it was stretched.
-    video_.draw(zoomed ? *zoomed_room_.texture : *screen_.texture, {}, {});
-    if (!zoomed) {
-        if (video_.keeps_rows_outside_parts()) {
-            for (const Box& band : bands_under(gui)) paint_commands(room, true, band);
-        } else {
-            paint_commands(room, true);
-        }
+    if (zoomed) {
+        // It was painted whole before it was stretched.
+        video_.draw(*zoomed_room_.texture, {}, {});
+    } else if (video_.keeps_rows_outside_parts()) {
+        video_.draw(*screen_.texture, {}, {});
+        for (const Box& band : bands_under(gui)) paint_commands(room, true, band);
+    } else {
+        paint_commands(room, true);
     }
     room.texture = std::move(kept);
     room.texture_generation = generation_;
