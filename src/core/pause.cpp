@@ -237,13 +237,15 @@ void PauseOwner::scr_ps_surface_create() {
     game().log("{} by {}, view {} by {}", screen.frame_size.width, screen.frame_size.height, screen.view.width(),
                screen.view.height());
     Canvas canvas(game().assets, game().typesetter);
-    SurfaceRef picture = screen.room_pass();
+    SurfaceRef picture;
     if (const std::string file = game().files.full_path(fallback_picture);
         !screen.keeps_frames && screen.save_png(file)) {
         auto image = std::make_shared<const Image>(screen.load_png(file));
         canvas.begin_surface(Box::at({}, image->size.extent()), black);
         canvas.image(image, {});
         picture = canvas.end_surface();
+    } else {
+        picture = screen.room_picture();
     }
     if (picture->size() != screen.frame_size) {
         canvas.begin_surface(sized(screen.frame_size.extent()), black);

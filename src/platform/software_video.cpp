@@ -32,6 +32,7 @@ public:
     void draw_part(Texture& texture, const Transform& placement, const Paint& paint, const Box& part) override {
         draw_bitmap(canvas(), source(texture), placement, paint, part);
     }
+    bool keeps_rows_outside_parts() const override { return true; }
     Image read_pixels(Texture& target) override {
         if (&bitmap_of(target) == shown_) take_back();
         return bitmap_of(target).image();

@@ -6,6 +6,8 @@ namespace ambrelo {
 namespace {
 
 constexpr std::size_t most_made_textures = 200;
+/// Enough for all that a pause leaves behind.
+constexpr std::ptrdiff_t most_spare_targets = 8;
 
 Vec2 rounded(Vec2 point) { return {std::floor(point.x + 0.5), std::floor(point.y + 0.5)}; }
 
@@ -47,11 +49,32 @@ Texture& Painter::paint(const Surface& surface) {
     forget_lost_textures();
     if (surface.texture && surface.texture_generation == generation_) return *surface.texture;
     paint_nested(surface);
-    surface.texture = video_.make_target(surface.size());
+    surface.texture = surface_target(surface.size());
     surface.texture_generation = generation_;
     video_.set_target(*surface.texture);
     paint_commands(surface, true);
     return *surface.texture;
+}
+
+void Painter::keep_room(const Surface& room, const Surface& gui) {
+    forget_lost_textures();
+    if (room.texture && room.texture_generation == generation_) return;
+    if (!screen_.texture) return;
+    const bool zoomed = room.size() != gui.size();
+    if (zoomed && !zoomed_room_.texture) return;
+    std::shared_ptr<Texture> kept = surface_target(room.size());
+    video_.set_target(*kept);
+    if (zoomed) {
+        // It was painted whole before it was stretched.
+        video_.draw(*zoomed_room_.texture, {}, {});
+    } else if (video_.keeps_rows_outside_parts()) {
+        video_.draw(*screen_.texture, {}, {});
+        for (const Box& band : bands_under(gui)) paint_commands(room, true, band);
+    } else {
+        paint_commands(room, true);
+    }
+    room.texture = std::move(kept);
+    room.texture_generation = generation_;
 }
 
 void Painter::preload(const Tile& tile) {
@@ -102,11 +125,28 @@ void Painter::forget_lost_textures() {
     release_textures();
     forget_released();
     screen_ = {};
+    surface_targets_.clear();
 }
 
 Texture& Painter::sized(Target& target, Size size) {
     if (!target.texture || target.size != size) target = {video_.make_target(size), size};
     return *target.texture;
+}
+
+// A surface is painted over every pixel, with its background where nothing else lies, so that a spare target serves
+// as well as a new one.
+std::shared_ptr<Texture> Painter::surface_target(Size size) {
+    const auto spare = [](const SurfaceTarget& target) { return target.texture.use_count() == 1; };
+    const auto fits = [&](const SurfaceTarget& target) { return spare(target) && target.size == size; };
+    if (const auto found = std::ranges::find_if(surface_targets_, fits); found != surface_targets_.end()) {
+        // To the back, so that the spare ones left longest unused are the first to go.
+        std::rotate(found, found + 1, surface_targets_.end());
+        return surface_targets_.back().texture;
+    }
+    if (std::ranges::count_if(surface_targets_, spare) >= most_spare_targets) {
+        surface_targets_.erase(std::ranges::find_if(surface_targets_, spare));
+    }
+    return surface_targets_.emplace_back(video_.make_target(size), size).texture;
 }
 
 void Painter::paint_nested(const Surface& surface) {
@@ -115,7 +155,7 @@ void Painter::paint_nested(const Surface& surface) {
     }
 }
 
-void Painter::paint_commands(const Surface& surface, bool fresh) {
+void Painter::lay_out(const Surface& surface) {
     const Vec2 corner = rounded(surface.view.corner());
     const Vec2 travel = surface.view.centre() - surface.parallax_origin;
     const Box visible = Box::at({}, surface.size().extent());
@@ -128,9 +168,19 @@ void Painter::paint_commands(const Surface& surface, bool fresh) {
         }
         add_pieces(command, place, visible);
     }
+}
 
-    // From the top down, so that each piece knows what will be drawn over it.
+void Painter::paint_commands(const Surface& surface, bool fresh, std::optional<Box> band) {
+    lay_out(surface);
+    const Box visible = Box::at({}, surface.size().extent());
+
+    // From the top down, so that each piece knows what will be drawn over it. Outside the band it is as if all
+    // were covered already.
     overdraw_.start(surface.size());
+    if (band) {
+        overdraw_.add_opaque({visible.left, visible.top, visible.right, band->top});
+        overdraw_.add_opaque({visible.left, band->bottom, visible.right, visible.bottom});
+    }
     for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece) {
         piece->part = overdraw_.showing(piece->bounds);
         if (piece->part) cover(*piece);
@@ -145,6 +195,30 @@ void Painter::paint_commands(const Surface& surface, bool fresh) {
     for (const Piece& piece : pieces_) {
         std::visit([&](const auto& what) { draw(what, piece); }, piece.command->what);
     }
+}
+
+std::vector<Box> Painter::bands_under(const Surface& surface) {
+    lay_out(surface);
+    const double height = surface.size().height;
+    std::vector<std::pair<double, double>> rows;
+    for (const Piece& piece : pieces_) {
+        // A line's box is known once it is set.
+        const auto* text = std::get_if<mark::Text>(&piece.command->what);
+        const Box bounds = text ? piece.place.bounds_of(Box::at({}, line_of(*text).size.extent())) : piece.bounds;
+        rows.emplace_back(std::max(0.0, std::floor(bounds.top)), std::min(height, std::ceil(bounds.bottom)));
+    }
+    std::ranges::sort(rows);
+    std::vector<Box> bands;
+    const double width = surface.size().width;
+    for (const auto& [top, bottom] : rows) {
+        if (top >= bottom) continue;
+        if (!bands.empty() && top <= bands.back().bottom) {
+            bands.back().bottom = std::max(bands.back().bottom, bottom);
+        } else {
+            bands.push_back({0, top, width, bottom});
+        }
+    }
+    return bands;
 }
 
 void Painter::add_pieces(const DrawCommand& command, const Transform& place, const Box& visible) {
@@ -255,9 +329,19 @@ void Painter::draw(const mark::Dissolving& dissolving, const Piece& piece) {
     }
 }
 
+const Painter::Line& Painter::line_of(const mark::Text& text) {
+    if (lines_.size() > most_made_textures) lines_.clear();
+    Line& line = lines_[{text.font.file, text.font.size, text.line}];
+    if (!line.texture) {
+        const Image image = video_.text_image(text.font, text.line);
+        line = {video_.make_texture(image), image.size};
+    }
+    return line;
+}
+
 void Painter::draw(const mark::Text& text, const Piece& piece) {
-    const auto make = [&] { return video_.make_texture(video_.text_image(text.font, text.line)); };
-    video_.draw(cached(lines_, {text.font.file, text.font.size, text.line}, make), piece.place, piece.command->paint);
+    Texture& texture = *line_of(text).texture;
+    if (piece.part) video_.draw_part(texture, piece.place, piece.command->paint, *piece.part);
 }
 
 void Painter::draw(const mark::Fill& fill, const Piece& piece) {

@@ -19,6 +19,9 @@ public:
     Texture& paint_screen(const Surface& room, const Surface& gui);
     /// The texture stays with the surface.
     Texture& paint(const Surface& surface);
+    /// Gives the room last painted on the screen, under this GUI, a texture of its own from the screen's pixels,
+    /// painting again only the rows that the GUI lies on.
+    void keep_room(const Surface& room, const Surface& gui);
 
     void preload(const Tile& tile);
     /// Every picture is loaded again when it is next drawn. What is let go of still serves the frame already
@@ -54,12 +57,23 @@ private:
 
     void forget_lost_textures();
     Texture& sized(Target& target, Size size);
+    /// A target for a surface, one left by a surface that is gone when there is one of that size.
+    std::shared_ptr<Texture> surface_target(Size size);
     void paint_nested(const Surface& surface);
-    /// `fresh`: on the surface's background.
-    void paint_commands(const Surface& surface, bool fresh);
+    /// Into pieces_.
+    void lay_out(const Surface& surface);
+    /// `fresh`: on the surface's background. With `band`, a box as wide as the surface, nothing outside it changes.
+    void paint_commands(const Surface& surface, bool fresh, std::optional<Box> band = {});
+    /// The bands of rows on which a surface draws anything.
+    std::vector<Box> bands_under(const Surface& surface);
     void add_pieces(const DrawCommand& command, const Transform& place, const Box& visible);
     /// Notes what of a piece leaves nothing below it to be seen.
     void cover(const Piece& piece);
+    struct Line {
+        std::unique_ptr<Texture> texture;
+        Size size;
+    };
+    const Line& line_of(const mark::Text& text);
     LoadedTile& load(const Tile& tile);
     LoadedTile& decoded(const Tile& tile);
     const Image& pixels_of(const Tile& tile);
@@ -75,9 +89,16 @@ private:
     Video& video_;
     int generation_ = 0;
     Target screen_, zoomed_room_;
+    struct SurfaceTarget {
+        std::shared_ptr<Texture> texture;
+        Size size;
+    };
+    /// The targets of surfaces. Held here alone, one is spare: a pause makes several surfaces the size of the view
+    /// and a light one every frame, and painting a target again costs less than making one.
+    std::vector<SurfaceTarget> surface_targets_;
     std::unordered_map<std::string, LoadedTile> tiles_, released_;
     std::map<const Frame*, Image> noises_;
-    std::map<std::tuple<std::string_view, int, std::string>, std::unique_ptr<Texture>> lines_;
+    std::map<std::tuple<std::string_view, int, std::string>, Line> lines_;
     std::map<std::tuple<double, double, double, double>, std::unique_ptr<Texture>> rounded_fills_;
     std::vector<Piece> pieces_;
     Overdraw overdraw_;

@@ -30,6 +30,7 @@ void for_each_tile(std::span<const Sprite* const> pictures, Visit visit) {
 void Screen::set_frame(SurfaceRef room, SurfaceRef gui) {
     room_ = std::move(room);
     gui_ = std::move(gui);
+    painted_ = false;
     if (frames_keeping_released_ > 0 && --frames_keeping_released_ == 0) painter_.forget_released();
 }
 
@@ -72,9 +73,18 @@ void Screen::present() {
         video_.set_cursor(cursor_ ? &image : nullptr, hot_spot);
     }
     video_.present(painter_.paint_screen(*room_, *gui_));
+    painted_ = true;
 }
 
-Image Screen::capture() { return video_.read_pixels(painter_.paint_screen(*room_, *gui_)); }
+const SurfaceRef& Screen::room_picture() {
+    if (painted_) painter_.keep_room(*room_, *gui_);
+    return room_;
+}
+
+Image Screen::capture() {
+    painted_ = true;
+    return video_.read_pixels(painter_.paint_screen(*room_, *gui_));
+}
 
 Image Screen::capture(const Surface& surface) { return video_.read_pixels(painter_.paint(surface)); }
 

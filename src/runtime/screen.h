@@ -30,6 +30,8 @@ public:
     /// The last frame's two passes.
     const SurfaceRef& room_pass() const { return room_; }
     const SurfaceRef& gui_pass() const { return gui_; }
+    /// The room pass, its pixels taken from the window where it was shown there: cheaper than painting it again.
+    const SurfaceRef& room_picture();
 
     /// Asks for a picture to be in memory before it is drawn.
     void preload(const Frame& frame) { to_preload_.push_back(&frame); }
@@ -56,6 +58,7 @@ private:
     Video& video_;
     Painter painter_;
     SurfaceRef room_ = std::make_shared<Surface>(), gui_ = room_;
+    bool painted_ = false;  ///< the last frame, on the painter's screen
     std::vector<const Frame*> to_preload_;
     std::deque<const Tile*> to_read_ahead_;
     int frames_keeping_released_ = 0;

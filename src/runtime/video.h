@@ -86,6 +86,8 @@ public:
                            [[maybe_unused]] const Box& part) {
         draw(texture, placement, paint);
     }
+    /// Whether `draw_part` leaves the rows outside `part` as they were.
+    virtual bool keeps_rows_outside_parts() const { return false; }
     virtual Image read_pixels(Texture& target) = 0;
 
     virtual int text_width(const Font& font, std::string_view line) = 0;

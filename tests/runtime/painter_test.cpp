@@ -125,7 +125,33 @@ protected:
         })) << scene;
     }
 
+    /// Pictures and fills strewn over a surface of this size, some scaled, turned, tinted, clear or added.
+    Surface random_scene(Vec2 size, int pieces) {
+        const auto pick = [&](auto... choices) {
+            const std::array all{choices...};
+            return all[random() % all.size()];
+        };
+        Surface surface{Box::at({}, size), {20, 40, 60}};
+        for (int i = 0; i < pieces; ++i) {
+            const Vec2 at{static_cast<double>(random() % static_cast<unsigned>(size.x + 14)) - 30 + pick(0.0, 0.25, 0.5),
+                          static_cast<double>(random() % static_cast<unsigned>(size.y + 18)) - 30};
+            const Vec2 scale = pick(Vec2{1, 1}, Vec2{1, 1}, Vec2{2, 2}, Vec2{-1, 1}, Vec2{0.7, 1.3}, Vec2{0.3, 0.4});
+            const Transform place = Transform::place(at, scale, pick(0.0, 0.0, 0.0, 20.0));
+            const Paint paint{pick(white, white, Color{90, 200, 255}), pick(1.0, 1.0, 0.5),
+                              pick(Blend::normal, Blend::normal, Blend::add)};
+            if (random() % 5 == 0) {
+                surface.commands.push_back(
+                    {mark::Fill{{pick(8.0, 30.5), pick(7.0, 20.25)}}, place, paint, {1, 1}, false});
+            } else {
+                const Frame& some = frame([&](const std::string&) { return random() % 2 == 0; });
+                surface.commands.push_back({mark::Picture{&some}, place, paint, {1, 1}, false});
+            }
+        }
+        return surface;
+    }
+
     std::unique_ptr<Video> video = make_windowless_video({1366, 768}, data_folder());
+    std::mt19937 random{7};
     TempFolder folder;
     std::map<std::string, Image> images;
     std::deque<Frame> frames;
@@ -144,29 +170,26 @@ TEST_F(Painting, LeavingOutWhatIsDrawnOverChangesNoPixel) {
         expect_painted_plainly({Box::at({}, {96, 72}), {20, 40, 60}, {}, {under, on_top("coarse.png", place)}}, scene);
     }
 
-    std::mt19937 random(7);
-    const auto pick = [&](auto... choices) {
-        const std::array all{choices...};
-        return all[random() % all.size()];
-    };
     for (int round = 0; round < 300; ++round) {
-        Surface surface{Box::at({}, {96, 72}), {20, 40, 60}};
-        for (int i = 0; i < 14; ++i) {
-            const Vec2 at{static_cast<double>(random() % 110) - 30 + pick(0.0, 0.25, 0.5),
-                          static_cast<double>(random() % 90) - 30};
-            const Vec2 scale = pick(Vec2{1, 1}, Vec2{1, 1}, Vec2{2, 2}, Vec2{-1, 1}, Vec2{0.7, 1.3}, Vec2{0.3, 0.4});
-            const Transform place = Transform::place(at, scale, pick(0.0, 0.0, 0.0, 20.0));
-            const Paint paint{pick(white, white, Color{90, 200, 255}), pick(1.0, 1.0, 0.5),
-                              pick(Blend::normal, Blend::normal, Blend::add)};
-            if (random() % 5 == 0) {
-                surface.commands.push_back(
-                    {mark::Fill{{pick(8.0, 30.5), pick(7.0, 20.25)}}, place, paint, {1, 1}, false});
-            } else {
-                const Frame& some = frame([&](const std::string&) { return random() % 2 == 0; });
-                surface.commands.push_back({mark::Picture{&some}, place, paint, {1, 1}, false});
-            }
-        }
-        expect_painted_plainly(surface, fmt::format("round {}", round));
+        expect_painted_plainly(random_scene({96, 72}, 14), fmt::format("round {}", round));
+    }
+}
+
+// The pause takes its picture of the room from the screen, where the GUI was painted over it.
+TEST_F(Painting, TheRoomKeptFromTheScreenIsTheRoomPaintedAfresh) {
+    for (int round = 0; round < 60; ++round) {
+        // Every third room is zoomed: painted smaller than the GUI, and stretched to it.
+        const Vec2 room_size = round % 3 == 0 ? Vec2{48, 36} : Vec2{96, 72};
+        const Surface room = random_scene(room_size, 14);
+        const Surface gui = random_scene({96, 72}, static_cast<int>(random() % 4));
+        painter.paint_screen(room, gui);
+        painter.keep_room(room, gui);
+        ASSERT_TRUE(room.texture);
+        const Image expected = drawn_plainly(room);
+        const Image kept = video->read_pixels(*room.texture);
+        ASSERT_TRUE(std::ranges::equal(kept.pixels, expected.pixels, [](Pixel a, Pixel b) {
+            return std::tie(a.r, a.g, a.b) == std::tie(b.r, b.g, b.b);
+        })) << "round " << round;
     }
 }
 

@@ -102,5 +102,24 @@ TEST_F(Reading, PicturesReadAheadAFewAFrameAreNotReadWhenShown) {
     EXPECT_EQ(video.reads, 4);
 }
 
+// The room's picture is taken from the screen only while the screen shows that very frame, and not the GUI over it.
+TEST(RoomPicture, IsTheRoomOfTheFrameShownOrElsePaintedFromItsOwnCommands) {
+    const auto video = make_windowless_video({1366, 768}, data_folder());
+    Screen screen(*video);
+    const auto filled = [](Color color, double top = 0) {
+        auto surface = std::make_shared<Surface>(Surface{.view = {0, 0, 40, 30}});
+        surface->commands.push_back({mark::Fill{{40, 30 - top}}, Transform::move({0, top}), {color}});
+        return surface;
+    };
+    const auto green_at = [&](int y) { return screen.capture(*screen.room_picture()).at(5, y).g; };
+    const auto bar = filled({200, 20, 90}, 20);
+    screen.set_frame(filled({20, 200, 40}), bar);
+    screen.present();
+    EXPECT_EQ(green_at(5), 200);
+    EXPECT_EQ(green_at(25), 200);
+    screen.set_frame(filled({20, 120, 40}), bar);
+    EXPECT_EQ(green_at(5), 120);
+}
+
 }  // namespace
 }  // namespace ambrelo
