@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "runtime/overdraw.h"
 #include "runtime/surface.h"
@@ -20,7 +22,10 @@ public:
     /// The texture stays with the surface.
     Texture& paint(const Surface& surface);
 
-    void preload(const Tile& tile);
+    /// Reads the tile's picture if it is not in memory yet; how many pixels that took, none if it was.
+    std::size_t preload(const Tile& tile);
+    /// Reads some of what the dissolves met so far are going to need, about `pixels` of it; how many it read.
+    std::size_t read_ahead_for_effects(std::size_t pixels);
     /// Every picture is loaded again when it is next drawn. What is let go of still serves the frame already
     /// drawn, which may show the room just left, until `forget_released`.
     void release_textures();
@@ -40,6 +45,7 @@ private:
         std::unique_ptr<Texture> texture;
         Transform fit;                    ///< from its pixels to its box, which is larger where it was baked coarsely
         std::optional<Pixel> only_pixel;  ///< a tile of one pixel is a fill
+        std::size_t pixels = 0;           ///< in its file
         std::unique_ptr<Texture> silhouette;
         std::optional<Image> image;
     };
@@ -58,11 +64,16 @@ private:
     /// `fresh`: on the surface's background.
     void paint_commands(const Surface& surface, bool fresh);
     void add_pieces(const DrawCommand& command, const Transform& place, const Box& visible);
+    /// Lines up, once, the pixels that a dissolve works on, to be read before it shows.
+    void expect(const mark::Dissolving& dissolving);
     /// Notes what of a piece leaves nothing below it to be seen.
     void cover(const Piece& piece);
     LoadedTile& load(const Tile& tile);
     LoadedTile& decoded(const Tile& tile);
     const Image& pixels_of(const Tile& tile);
+    /// A frame's tiles joined into one image, as `read` gives their pixels.
+    template <class Read>
+    std::pair<Image, Vec2> joined(const Frame& frame, Read read);
 
     // Each reads what it needs even when no part of it shows, so that pictures are read when they always were.
     void draw(const mark::Picture& picture, const Piece& piece);
@@ -77,6 +88,8 @@ private:
     Target screen_, zoomed_room_;
     std::unordered_map<std::string, LoadedTile> tiles_, released_;
     std::map<const Frame*, Image> noises_;
+    std::unordered_set<const Frame*> expected_;
+    std::deque<const Tile*> effect_pixels_to_read_;
     std::map<std::tuple<std::string_view, int, std::string>, std::unique_ptr<Texture>> lines_;
     std::map<std::tuple<double, double, double, double>, std::unique_ptr<Texture>> rounded_fills_;
     std::vector<Piece> pieces_;

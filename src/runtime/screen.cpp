@@ -7,7 +7,8 @@
 namespace ambrelo {
 namespace {
 
-constexpr int tiles_read_ahead_per_frame = 2;
+/// About one tile of a backdrop: reading one takes a few milliseconds, which a frame can spare, but not two of them.
+constexpr std::size_t pixels_read_ahead_per_frame = std::size_t{1} << 17;
 /// A release asked for in a step must outlast the frame drawn in that step, which still shows the room left.
 constexpr int frames_drawn_with_released = 2;
 
@@ -59,9 +60,10 @@ void Screen::load_preloads() {
         for (const Tile& tile : frame->tiles) painter_.preload(tile);
     }
     to_preload_.clear();
-    for (int i = 0; i < tiles_read_ahead_per_frame && !to_read_ahead_.empty(); ++i) {
-        painter_.preload(*to_read_ahead_.front());
-        to_read_ahead_.pop_front();
+    // What is in memory already costs nothing, and many small pictures go in the time of one large one.
+    std::size_t read = painter_.read_ahead_for_effects(pixels_read_ahead_per_frame);
+    for (; read < pixels_read_ahead_per_frame && !to_read_ahead_.empty(); to_read_ahead_.pop_front()) {
+        read += painter_.preload(*to_read_ahead_.front());
     }
 }
 
