@@ -7,8 +7,9 @@
 namespace ambrelo {
 namespace {
 
-/// About one tile of a backdrop: reading one takes a few milliseconds, which a frame can spare, but not two of them.
-constexpr std::size_t pixels_read_ahead_per_frame = std::size_t{1} << 17;
+/// About two tiles of a backdrop, a few milliseconds of reading: fewer, and the menus' pictures are not all read
+/// by the end of the splash.
+constexpr std::size_t pixels_read_ahead_per_frame = std::size_t{1} << 18;
 /// A release asked for in a step must outlast the frame drawn in that step, which still shows the room left.
 constexpr int frames_drawn_with_released = 2;
 
