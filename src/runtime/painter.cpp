@@ -278,11 +278,15 @@ void Painter::draw(const mark::Dissolving& dissolving, const Piece& piece) {
     if (!piece.part) return;
     const Transform place = piece.place * load(tile).fit;
     const Paint& paint = piece.command->paint;
-    if (above(dissolve.amount, 0)) {
-        video_.draw_part(*video_.make_texture(dissolved(pixels, noise, tile.box.corner(), dissolve)), place, paint,
-                         *piece.part);
-    } else {
-        video_.draw_part(*load(tile).texture, place, paint, *piece.part);
+    // A tile that lies wholly before the burning edge, or wholly behind it, is drawn as it stands or not at all.
+    auto [range, new_tile] = noise_ranges_.try_emplace({&tile, dissolve.noise});
+    if (new_tile) range->second = noise_range(pixels.size, noise, tile.box.corner());
+    switch (above(dissolve.amount, 0) ? dissolved_over(range->second, dissolve) : Dissolved::whole) {
+        case Dissolved::whole: return video_.draw_part(*load(tile).texture, place, paint, *piece.part);
+        case Dissolved::gone: return;
+        case Dissolved::partly:
+            return video_.draw_part(*video_.make_texture(dissolved(pixels, noise, tile.box.corner(), dissolve)), place,
+                                    paint, *piece.part);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "runtime/overdraw.h"
+#include "runtime/pixel_effects.h"
 #include "runtime/surface.h"
 
 namespace ambrelo {
@@ -88,6 +89,7 @@ private:
     Target screen_, zoomed_room_;
     std::unordered_map<std::string, LoadedTile> tiles_, released_;
     std::map<const Frame*, Image> noises_;
+    std::map<std::pair<const Tile*, const Frame*>, NoiseRange> noise_ranges_;
     std::unordered_set<const Frame*> expected_;
     std::deque<const Tile*> effect_pixels_to_read_;
     std::map<std::tuple<std::string_view, int, std::string>, std::unique_ptr<Texture>> lines_;
