@@ -54,18 +54,19 @@ Texture& Painter::paint(const Surface& surface) {
     return *surface.texture;
 }
 
-std::size_t Painter::preload(const Tile& tile) {
+void Painter::preload(const Tile& tile) {
     forget_lost_textures();
-    if (const auto loaded = tiles_.find(tile.file); loaded != tiles_.end() && loaded->second.texture) return 0;
-    return decoded(tile).pixels;
+    decoded(tile);
 }
 
-std::size_t Painter::read_ahead_for_effects(std::size_t pixels) {
+int Painter::read_ahead_for_effects(int tiles) {
     forget_lost_textures();
-    std::size_t read = 0;
-    for (; read < pixels && !effect_pixels_to_read_.empty(); effect_pixels_to_read_.pop_front()) {
+    int read = 0;
+    for (; read < tiles && !effect_pixels_to_read_.empty(); effect_pixels_to_read_.pop_front()) {
         const Tile& tile = *effect_pixels_to_read_.front();
-        if (!load(tile).image) read += pixels_of(tile).pixels.size();
+        if (load(tile).image) continue;
+        pixels_of(tile);
+        ++read;
     }
     return read;
 }
@@ -241,7 +242,6 @@ Painter::LoadedTile& Painter::decoded(const Tile& tile) {
         loaded.fit = Transform::place(tile.box.corner(),
                                       {tile.box.width() / image.size.width, tile.box.height() / image.size.height});
         if (image.pixels.size() == 1) loaded.only_pixel = image.pixels[0];
-        loaded.pixels = image.pixels.size();
     }
     return loaded;
 }

@@ -23,10 +23,9 @@ public:
     /// The texture stays with the surface.
     Texture& paint(const Surface& surface);
 
-    /// Reads the tile's picture if it is not in memory yet; how many pixels that took, none if it was.
-    std::size_t preload(const Tile& tile);
-    /// Reads some of what the dissolves met so far are going to need, about `pixels` of it; how many it read.
-    std::size_t read_ahead_for_effects(std::size_t pixels);
+    void preload(const Tile& tile);
+    /// Reads up to so many tiles' pixels that the dissolves met so far are going to need; how many it read.
+    int read_ahead_for_effects(int tiles);
     /// Every picture is loaded again when it is next drawn. What is let go of still serves the frame already
     /// drawn, which may show the room just left, until `forget_released`.
     void release_textures();
@@ -46,7 +45,6 @@ private:
         std::unique_ptr<Texture> texture;
         Transform fit;                    ///< from its pixels to its box, which is larger where it was baked coarsely
         std::optional<Pixel> only_pixel;  ///< a tile of one pixel is a fill
-        std::size_t pixels = 0;           ///< in its file
         std::unique_ptr<Texture> silhouette;
         std::optional<Image> image;
     };

@@ -7,9 +7,7 @@
 namespace ambrelo {
 namespace {
 
-/// About two tiles of a backdrop, a few milliseconds of reading: fewer, and the menus' pictures are not all read
-/// by the end of the splash.
-constexpr std::size_t pixels_read_ahead_per_frame = std::size_t{1} << 18;
+constexpr int tiles_read_ahead_per_frame = 2;
 /// A release asked for in a step must outlast the frame drawn in that step, which still shows the room left.
 constexpr int frames_drawn_with_released = 2;
 
@@ -61,10 +59,10 @@ void Screen::load_preloads() {
         for (const Tile& tile : frame->tiles) painter_.preload(tile);
     }
     to_preload_.clear();
-    // What is in memory already costs nothing, and many small pictures go in the time of one large one.
-    std::size_t read = painter_.read_ahead_for_effects(pixels_read_ahead_per_frame);
-    for (; read < pixels_read_ahead_per_frame && !to_read_ahead_.empty(); to_read_ahead_.pop_front()) {
-        read += painter_.preload(*to_read_ahead_.front());
+    for (int i = painter_.read_ahead_for_effects(tiles_read_ahead_per_frame);
+         i < tiles_read_ahead_per_frame && !to_read_ahead_.empty(); ++i) {
+        painter_.preload(*to_read_ahead_.front());
+        to_read_ahead_.pop_front();
     }
 }
 

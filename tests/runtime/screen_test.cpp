@@ -85,9 +85,10 @@ TEST_F(Reading, WhatIsLetGoOfStillServesTheFrameAlreadyDrawnAndIsReadAgainAfter)
     EXPECT_EQ(show({block, mill}), 1);
 }
 
-TEST_F(Reading, PicturesReadAheadAreNotReadWhenShown) {
-    // Three pictures in all, the mill having two: small ones go many to a frame, and one in memory costs nothing.
-    screen.read_ahead(std::vector{block, mill, block});
+TEST_F(Reading, PicturesReadAheadAFewAFrameAreNotReadWhenShown) {
+    screen.read_ahead(std::vector{block, mill, block});  // three pictures in all: the mill has two
+    screen.load_preloads();
+    EXPECT_EQ(video.reads, 2);
     screen.load_preloads();
     EXPECT_EQ(video.reads, 3);
     EXPECT_EQ(show({block, mill}), 0);
