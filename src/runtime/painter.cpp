@@ -82,10 +82,24 @@ void Painter::preload(const Tile& tile) {
     decoded(tile);
 }
 
+int Painter::read_ahead_for_effects(int tiles) {
+    forget_lost_textures();
+    int read = 0;
+    for (; read < tiles && !effect_pixels_to_read_.empty(); effect_pixels_to_read_.pop_front()) {
+        const Tile& tile = *effect_pixels_to_read_.front();
+        if (load(tile).image) continue;
+        pixels_of(tile);
+        ++read;
+    }
+    return read;
+}
+
 void Painter::release_textures() {
     released_.merge(tiles_);
     tiles_.clear();
     noises_.clear();
+    expected_.clear();
+    effect_pixels_to_read_.clear();
     lines_.clear();
     rounded_fills_.clear();
     zoomed_room_ = {};
@@ -99,10 +113,15 @@ void Painter::release(const Tile& tile) {
 }
 
 std::pair<Image, Vec2> Painter::image_of(const Frame& frame) {
+    return joined(frame, [&](const Tile& tile) { return video_.load_image(tile.file); });
+}
+
+template <class Read>
+std::pair<Image, Vec2> Painter::joined(const Frame& frame, Read read) {
     Box all = frame.tiles.empty() ? Box{0, 0, 1, 1} : frame.tiles.front().box;
     for (const Tile& tile : frame.tiles) all = all.joined(tile.box);
     Image image({static_cast<int>(std::lround(all.width())), static_cast<int>(std::lround(all.height()))});
-    for (const Tile& tile : frame.tiles) paste(video_.load_image(tile.file), image, tile.box.corner() - all.corner());
+    for (const Tile& tile : frame.tiles) paste(read(tile), image, tile.box.corner() - all.corner());
     return {std::move(image), all.corner() * -1};
 }
 
@@ -233,12 +252,24 @@ void Painter::add_pieces(const DrawCommand& command, const Transform& place, con
     };
     const auto& what = command.what;
     if (const auto* picture = std::get_if<mark::Picture>(&what)) return tiles_of(*picture->frame);
-    if (const auto* dissolving = std::get_if<mark::Dissolving>(&what)) return tiles_of(*dissolving->frame);
+    if (const auto* dissolving = std::get_if<mark::Dissolving>(&what)) {
+        expect(*dissolving);
+        return tiles_of(*dissolving->frame);
+    }
     if (const auto* fill = std::get_if<mark::Fill>(&what)) return whole(fill->size);
     if (const auto* surface = std::get_if<SurfaceRef>(&what)) return whole((*surface)->size().extent());
     if (const auto* image = std::get_if<std::shared_ptr<const Image>>(&what)) return whole((*image)->size.extent());
     // A line's size is known once it is set, and it never hides anything.
     pieces_.push_back({&command, nullptr, place, visible});
+}
+
+// A dissolve works on the pictures' own pixels and its noise's, which are read again from their files. Met as soon
+// as it is drawn, in view or not, it has them read ahead, for at its first sight a dozen files at once would stutter.
+void Painter::expect(const mark::Dissolving& dissolving) {
+    for (const Frame* frame : {dissolving.frame, dissolving.dissolve.noise}) {
+        if (!expected_.insert(frame).second) continue;
+        for (const Tile& tile : frame->tiles) effect_pixels_to_read_.push_back(&tile);
+    }
 }
 
 void Painter::cover(const Piece& piece) {
@@ -314,18 +345,22 @@ void Painter::draw(const mark::Picture& picture, const Piece& piece) {
 void Painter::draw(const mark::Dissolving& dissolving, const Piece& piece) {
     const Dissolve& dissolve = dissolving.dissolve;
     Image& noise = noises_[dissolve.noise];
-    if (noise.pixels.empty()) noise = image_of(*dissolve.noise).first;
+    if (noise.pixels.empty()) noise = joined(*dissolve.noise, [&](const Tile& tile) { return pixels_of(tile); }).first;
     const Tile& tile = *piece.tile;
     // Read while the picture is still whole, so that the effect does not begin with a stutter.
     const Image& pixels = pixels_of(tile);
     if (!piece.part) return;
     const Transform place = piece.place * load(tile).fit;
     const Paint& paint = piece.command->paint;
-    if (above(dissolve.amount, 0)) {
-        video_.draw_part(*video_.make_texture(dissolved(pixels, noise, tile.box.corner(), dissolve)), place, paint,
-                         *piece.part);
-    } else {
-        video_.draw_part(*load(tile).texture, place, paint, *piece.part);
+    // A tile that lies wholly before the burning edge, or wholly behind it, is drawn as it stands or not at all.
+    auto [range, new_tile] = noise_ranges_.try_emplace({&tile, dissolve.noise});
+    if (new_tile) range->second = noise_range(pixels.size, noise, tile.box.corner());
+    switch (above(dissolve.amount, 0) ? dissolved_over(range->second, dissolve) : Dissolved::whole) {
+        case Dissolved::whole: return video_.draw_part(*load(tile).texture, place, paint, *piece.part);
+        case Dissolved::gone: return;
+        case Dissolved::partly:
+            return video_.draw_part(*video_.make_texture(dissolved(pixels, noise, tile.box.corner(), dissolve)), place,
+                                    paint, *piece.part);
     }
 }
 

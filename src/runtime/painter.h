@@ -1,11 +1,14 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "runtime/overdraw.h"
+#include "runtime/pixel_effects.h"
 #include "runtime/surface.h"
 
 namespace ambrelo {
@@ -24,6 +27,8 @@ public:
     void keep_room(const Surface& room, const Surface& gui);
 
     void preload(const Tile& tile);
+    /// Reads up to so many tiles' pixels that the dissolves met so far are going to need; how many it read.
+    int read_ahead_for_effects(int tiles);
     /// Every picture is loaded again when it is next drawn. What is let go of still serves the frame already
     /// drawn, which may show the room just left, until `forget_released`.
     void release_textures();
@@ -67,6 +72,8 @@ private:
     /// The bands of rows on which a surface draws anything.
     std::vector<Box> bands_under(const Surface& surface);
     void add_pieces(const DrawCommand& command, const Transform& place, const Box& visible);
+    /// Lines up, once, the pixels that a dissolve works on, to be read before it shows.
+    void expect(const mark::Dissolving& dissolving);
     /// Notes what of a piece leaves nothing below it to be seen.
     void cover(const Piece& piece);
     struct Line {
@@ -77,6 +84,9 @@ private:
     LoadedTile& load(const Tile& tile);
     LoadedTile& decoded(const Tile& tile);
     const Image& pixels_of(const Tile& tile);
+    /// A frame's tiles joined into one image, as `read` gives their pixels.
+    template <class Read>
+    std::pair<Image, Vec2> joined(const Frame& frame, Read read);
 
     // Each reads what it needs even when no part of it shows, so that pictures are read when they always were.
     void draw(const mark::Picture& picture, const Piece& piece);
@@ -98,6 +108,9 @@ private:
     std::vector<SurfaceTarget> surface_targets_;
     std::unordered_map<std::string, LoadedTile> tiles_, released_;
     std::map<const Frame*, Image> noises_;
+    std::map<std::pair<const Tile*, const Frame*>, NoiseRange> noise_ranges_;
+    std::unordered_set<const Frame*> expected_;
+    std::deque<const Tile*> effect_pixels_to_read_;
     std::map<std::tuple<std::string_view, int, std::string>, Line> lines_;
     std::map<std::tuple<double, double, double, double>, std::unique_ptr<Texture>> rounded_fills_;
     std::vector<Piece> pieces_;

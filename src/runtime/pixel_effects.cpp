@@ -17,6 +17,9 @@ struct Burn {
     std::uint8_t alpha = 255;
 };
 
+bool untouched(const Burn& burn) { return burn.tint == 0 && burn.alpha == 255; }
+bool burnt(const Burn& burn) { return burn.tint == 255 && burn.alpha == 0; }
+
 double smooth(double share) {
     share = std::clamp(share, 0.0, 1.0);
     return share * share * (3 - 2 * share);
@@ -38,6 +41,19 @@ std::array<Burn, 256> burns(const Dissolve& dissolve) {
                         byte(inward * 4)};
     }
     return table;
+}
+
+/// Visits each pixel of an image of this size, placed on the repeated noise, with the noise's value under it.
+template <class Visit>
+void over_noise(Size image, const Image& noise, Vec2 offset, Visit visit) {
+    for (int y = 0; y < image.height; ++y) {
+        const Pixel* pattern = &noise.at(0, wrapped(offset.y + y, noise.size.height));
+        int column = wrapped(offset.x, noise.size.width);
+        for (int x = 0; x < image.width; ++x) {
+            visit(x, y, pattern[column].r);
+            if (++column == noise.size.width) column = 0;
+        }
+    }
 }
 
 }  // namespace
@@ -80,24 +96,38 @@ Image rounded_box(Vec2 size, Vec2 corner_radii) {
 
 Image dissolved(Image image, const Image& noise, Vec2 offset, const Dissolve& dissolve) {
     const std::array<Burn, 256> table = burns(dissolve);
-    for (int y = 0; y < image.size.height; ++y) {
-        const Pixel* pattern = &noise.at(0, wrapped(offset.y + y, noise.size.height));
-        int column = wrapped(offset.x, noise.size.width);
-        Pixel* pixel = &image.at(0, y);
-        for (int x = 0; x < image.size.width; ++x, ++pixel) {
-            const auto& [color, tint, alpha] = table[pattern[column].r];
-            if (++column == noise.size.width) column = 0;
-            // Most of the picture is either untouched yet or gone already, which the mix below would give too.
-            if (tint == 0 && alpha == 255) continue;
-            if (tint == 255 && alpha == 0) {
-                *pixel = {color.r, color.g, color.b, 0};
-                continue;
-            }
-            *pixel = {mix(pixel->r, color.r, tint), mix(pixel->g, color.g, tint), mix(pixel->b, color.b, tint),
-                      times(pixel->a, alpha)};
+    over_noise(image.size, noise, offset, [&](int x, int y, std::uint8_t value) {
+        const Burn& burn = table[value];
+        Pixel& pixel = image.at(x, y);
+        // Most of the picture is either untouched yet or gone already, which the mix below would give too.
+        if (untouched(burn)) return;
+        const auto& [color, tint, alpha] = burn;
+        if (burnt(burn)) {
+            pixel = {color.r, color.g, color.b, 0};
+        } else {
+            pixel = {mix(pixel.r, color.r, tint), mix(pixel.g, color.g, tint), mix(pixel.b, color.b, tint),
+                     times(pixel.a, alpha)};
         }
-    }
+    });
     return image;
+}
+
+NoiseRange noise_range(Size image, const Image& noise, Vec2 offset) {
+    NoiseRange range{255, 0};
+    over_noise(image, noise, offset, [&](int, int, std::uint8_t value) {
+        range.least = std::min(range.least, value);
+        range.most = std::max(range.most, value);
+    });
+    return range;
+}
+
+Dissolved dissolved_over(NoiseRange range, const Dissolve& dissolve) {
+    if (range.least > range.most) return Dissolved::whole;
+    const std::array<Burn, 256> table = burns(dissolve);
+    const auto all = [&](auto holds) { return std::all_of(&table[range.least], &table[range.most] + 1, holds); };
+    if (all(untouched)) return Dissolved::whole;
+    if (all(burnt)) return Dissolved::gone;
+    return Dissolved::partly;
 }
 
 }  // namespace ambrelo

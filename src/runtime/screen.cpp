@@ -60,7 +60,8 @@ void Screen::load_preloads() {
         for (const Tile& tile : frame->tiles) painter_.preload(tile);
     }
     to_preload_.clear();
-    for (int i = 0; i < tiles_read_ahead_per_frame && !to_read_ahead_.empty(); ++i) {
+    for (int i = painter_.read_ahead_for_effects(tiles_read_ahead_per_frame);
+         i < tiles_read_ahead_per_frame && !to_read_ahead_.empty(); ++i) {
         painter_.preload(*to_read_ahead_.front());
         to_read_ahead_.pop_front();
     }

@@ -23,6 +23,11 @@ struct Strip {
     }
 };
 
+bool same(const Image& a, const Image& b) {
+    const auto parts = [](const Pixel& pixel) { return std::tie(pixel.r, pixel.g, pixel.b, pixel.a); };
+    return std::ranges::equal(a.pixels, b.pixels, {}, parts, parts);
+}
+
 /// The grey that a pixel shows over a backdrop of another grey.
 double over(const Pixel& pixel, double backdrop) { return backdrop + (pixel.r - backdrop) * pixel.a / 255.0; }
 
@@ -52,6 +57,43 @@ TEST(Dissolve, EdgeGlowsWithoutADarkRim) {
         }
         EXPECT_GE(brightest, 200) << "the edge shows the inner colour";
     }
+}
+
+// A picture wholly before the edge or behind it is drawn as it is, or not at all: that must be what the dissolve
+// itself would make of it.
+TEST(Dissolve, TellsWhenAPictureIsWholeOrGoneAsTheDissolveWouldMakeIt) {
+    const Strip strip(200);
+    const Dissolve settings{.edge = 0.2, .outer = black, .inner = white};
+    int whole = 0, gone = 0;
+    for (const double amount : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+        for (int least = 0; least + 16 <= 256; least += 8) {
+            SCOPED_TRACE(testing::Message() << amount << " over " << least);
+            Image picture({16, 1}), noise({16, 1});
+            std::copy_n(&strip.picture.at(least, 0), 16, picture.pixels.begin());
+            std::copy_n(&strip.noise.at(least, 0), 16, noise.pixels.begin());
+            const NoiseRange range = noise_range(picture.size, noise, {});
+            ASSERT_EQ(range.least, least);
+            ASSERT_EQ(range.most, least + 15);
+
+            Dissolve dissolve = settings;
+            dissolve.amount = amount;
+            const Image made = dissolved(picture, noise, {}, dissolve);
+            switch (dissolved_over(range, dissolve)) {
+                case Dissolved::whole:
+                    ++whole;
+                    EXPECT_TRUE(same(made, picture));
+                    break;
+                case Dissolved::gone:
+                    ++gone;
+                    for (const Pixel& pixel : made.pixels) EXPECT_EQ(pixel.a, 0);
+                    break;
+                case Dissolved::partly:
+                    break;
+            }
+        }
+    }
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(gone, 0);
 }
 
 }  // namespace

@@ -121,5 +121,30 @@ TEST(RoomPicture, IsTheRoomOfTheFrameShownOrElsePaintedFromItsOwnCommands) {
     EXPECT_EQ(green_at(5), 120);
 }
 
+TEST_F(Reading, ADissolveMetOutOfViewHasItsPixelsReadBeforeItShows) {
+    const auto draw_mill_dissolving_at = [&](Vec2 at) {
+        const Dissolve dissolve{&block->frames[0], 0.5, 0.2, black, white};
+        auto room = std::make_shared<Surface>(Surface{.view = {0, 0, 400, 300}});
+        room->commands.push_back({mark::Dissolving{&mill->frames[0], dissolve}, Transform::move(at)});
+        screen.set_frame(room, std::make_shared<Surface>(Surface{.view = {0, 0, 400, 300}}));
+        screen.present();
+    };
+    draw_mill_dissolving_at({-1000, 150});
+    EXPECT_EQ(video.reads, 0);
+    for (int frame = 0; frame < 3; ++frame) screen.load_preloads();
+    const int read_ahead = video.reads;
+    EXPECT_GT(read_ahead, 0);
+
+    draw_mill_dissolving_at({200, 150});
+    EXPECT_EQ(video.reads, read_ahead);
+
+    // Once the frames that still show them are gone, what was let go of is read ahead again.
+    screen.release_textures();
+    for (int frame = 0; frame < 3; ++frame) draw_mill_dissolving_at({-1000, 150});
+    EXPECT_EQ(video.reads, read_ahead);
+    for (int frame = 0; frame < 3; ++frame) screen.load_preloads();
+    EXPECT_EQ(video.reads, 2 * read_ahead);
+}
+
 }  // namespace
 }  // namespace ambrelo
