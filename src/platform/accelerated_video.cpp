@@ -68,7 +68,7 @@ public:
         return image;
     }
 
-    void present(Texture& target) override {
+    void present(Texture& target, std::span<const Box>) override {
         const CardTexture& picture = card(target);
         window()->show(picture.size);
         SDL_SetRenderTarget(renderer(), nullptr);

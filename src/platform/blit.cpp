@@ -123,12 +123,13 @@ public:
         columns_ = Span{0, canvas.size.width}.between(bounds.left, bounds.right);
         rows_ = Span{0, canvas.size.height}.between(bounds.top, bounds.bottom);
         rows_ = rows_.cut_to(rows_.between(part.top, part.bottom));
-        // A turned row is sampled in steps from its first pixel, so it cannot begin anywhere else.
-        if (inverse_.is_upright()) columns_ = columns_.cut_to(columns_.between(part.left, part.right));
+        shown_columns_ = columns_.cut_to(columns_.between(part.left, part.right));
+        // A turned row is sampled in steps from its first pixel, so that is where it must begin.
+        if (inverse_.is_upright()) columns_ = shown_columns_;
     }
 
     void run() {
-        if (columns_.length() == 0 || rows_.length() == 0) return;
+        if (shown_columns_.length() == 0 || rows_.length() == 0) return;
         const auto whole = [](double value) { return std::abs(value - std::rint(value)) < 1.0 / 512; };
         const bool unscaled = inverse_.is_upright() && same(inverse_.a, 1) && same(inverse_.d, 1);
         if (unscaled && whole(inverse_.tx) && whole(inverse_.ty)) return moved();
@@ -211,12 +212,15 @@ private:
             // The odd share of a hair keeps the nudge from running along a diagonal seam.
             const Vec2 edge = inverse_ * Vec2{0, y + centre + hair / pi};
             const Span span = columns_.where(edge.x, inverse_.a, size_.width).where(edge.y, inverse_.b, size_.height);
-            if (span.length() == 0) continue;
+            const Span shown = span.cut_to(shown_columns_);
+            if (shown.length() == 0) continue;
+            // Stepped on to the first pixel shown, in the same whole numbers as if the row had been walked.
             const Vec2 start = sample_at(span.begin, y);
-            Quad u = quad::repeated(fixed(start.x)) + steps * du;
-            Quad v = quad::repeated(fixed(start.y)) + steps * dv;
-            for (int x = 0; x < span.length(); x += quad::width, u += quad::width * du, v += quad::width * dv) {
-                const Quad inside = Quad(steps < quad::repeated(span.length() - x));
+            const auto skipped = static_cast<std::uint32_t>(shown.begin - span.begin);
+            Quad u = quad::repeated(fixed(start.x) + skipped * du) + steps * du;
+            Quad v = quad::repeated(fixed(start.y) + skipped * dv) + steps * dv;
+            for (int x = 0; x < shown.length(); x += quad::width, u += quad::width * du, v += quad::width * dv) {
+                const Quad inside = Quad(steps < quad::repeated(shown.length() - x));
                 std::uint32_t offsets[quad::width];
                 quad::store(offsets, ((v >> fraction_bits) * stride + (u >> fraction_bits)) & inside);
                 const auto [top_left, top_right] = gather_pairs(corner, offsets);
@@ -233,7 +237,7 @@ private:
                     mixed_spread(spread(bottom_left), spread(bottom_right), across, rest_across);
                 quad::store(out + x, quad::packed(mixed_spread(top, bottom, down, 256 - down)));
             }
-            brush_.lay(canvas_.row(y) + span.begin, out, span.length());
+            brush_.lay(canvas_.row(y) + shown.begin, out, shown.length());
         }
     }
 
@@ -243,6 +247,7 @@ private:
     Transform inverse_;
     Brush brush_;
     Span columns_;
+    Span shown_columns_;  ///< those of them inside the part
     Span rows_;
     double shrink_ = 1;
 };

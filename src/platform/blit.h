@@ -9,7 +9,7 @@ namespace ambrelo {
 /// Both cover the pixels whose centres lie inside, so that neighbouring tiles neither gape nor overlap.
 void fill_box(const Canvas& canvas, const Box& box, const Paint& paint);
 void draw_bitmap(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint);
-/// Only those pixels inside `part`, a box of whole pixels; a turned picture draws its rows whole.
+/// Only those pixels inside `part`, a box of whole pixels, each as it would be without it.
 void draw_bitmap(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint,
                  const Box& part);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "platform/blit.h"
 #include "platform/sdl_video.h"
@@ -10,6 +11,15 @@ namespace {
 
 Bitmap& bitmap_of(Texture& texture) { return static_cast<Bitmap&>(texture); }
 
+bool is_laid_out_as_ours(const SDL_Surface& surface) {
+    const auto format = surface.format->format;
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+Canvas canvas_of(const SDL_Surface& surface) {
+    return {static_cast<Argb*>(surface.pixels), {surface.w, surface.h}, surface.pitch / 4};
+}
+
 class SoftwareVideo final : public SdlVideo {
 public:
     using SdlVideo::SdlVideo;
@@ -18,42 +28,32 @@ public:
     std::unique_ptr<Texture> make_target(Size size) override { return std::make_unique<Bitmap>(size); }
     int generation() const override { return 0; }
 
-    void set_target(Texture& target) override {
-        target_ = &bitmap_of(target);
-        // The picture that was shown last time is most likely the one that is about to be painted again. When it
-        // fills the window exactly, it is painted there, which spares copying each frame across.
-        if (target_ == shown_ && !on_window_) on_window_ = window_canvas(target_->size());
-    }
+    void set_target(Texture& target) override { target_ = &bitmap_of(target); }
     void clear(Color color) override { fill(Box::at({}, target_->size().extent()), {color}); }
-    void fill(const Box& box, const Paint& paint) override { fill_box(canvas(), box, paint); }
+    void fill(const Box& box, const Paint& paint) override { fill_box(target_->canvas(), box, paint); }
     void draw(Texture& texture, const Transform& placement, const Paint& paint) override {
-        draw_bitmap(canvas(), source(texture), placement, paint);
+        draw_bitmap(target_->canvas(), bitmap_of(texture).sealed(), placement, paint);
     }
     void draw_part(Texture& texture, const Transform& placement, const Paint& paint, const Box& part) override {
-        draw_bitmap(canvas(), source(texture), placement, paint, part);
+        draw_bitmap(target_->canvas(), bitmap_of(texture).sealed(), placement, paint, part);
     }
-    bool keeps_rows_outside_parts() const override { return true; }
-    Image read_pixels(Texture& target) override {
-        if (&bitmap_of(target) == shown_) take_back();
-        return bitmap_of(target).image();
-    }
+    bool keeps_to_parts() const override { return true; }
+    Image read_pixels(Texture& target) override { return bitmap_of(target).image(); }
 
-    void present(Texture& target) override {
+    void present(Texture& target, std::span<const Box> changed) override {
         if (!window()) return;
-        Bitmap& painted = bitmap_of(target);
-        // Nothing between painting and presenting lets the window change its pixels.
-        if (&painted == shown_ && on_window_) {
-            on_window_ = nullptr;
-            SDL_UpdateWindowSurface(window()->handle());
-            return;
-        }
-        take_back();
-        const Bitmap& picture = painted.sealed();
-        shown_ = &painted;
+        const Bitmap& picture = bitmap_of(target).sealed();
         window()->show(picture.size());
+        // The window goes on showing the last picture, so when this is the same one again, and the window has lost
+        // nothing meanwhile, only what changed on it goes across.
+        const bool again = std::exchange(shown_, &picture) == &picture;
+        const bool kept = !window()->take_exposed() && again;
         SDL_Surface* screen = sdl::need(SDL_GetWindowSurface(window()->handle()), "Cannot draw in the window");
-        if (const auto format = screen->format->format;
-            format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+        if (Size{screen->w, screen->h} == picture.size()) {
+            const Box whole = Box::at({}, picture.size().extent());
+            return copy(picture, kept ? changed : std::span(&whole, 1), *screen);
+        }
+        if (is_laid_out_as_ours(*screen)) {
             fit(picture, *screen);
         } else {
             const sdl::Surface stand_in(
@@ -66,33 +66,35 @@ public:
     }
 
 private:
-    /// The window's own pixels, when they are laid out as ours and have exactly this size.
-    SDL_Surface* window_canvas(Size size) const {
-        if (!window()) return nullptr;
-        SDL_Surface* screen = SDL_GetWindowSurface(window()->handle());
-        if (!screen || screen->w != size.width || screen->h != size.height) return nullptr;
-        const auto format = screen->format->format;
-        return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? screen : nullptr;
-    }
-    Canvas canvas() {
-        if (target_ != shown_ || !on_window_) return target_->canvas();
-        return {static_cast<Argb*>(on_window_->pixels), target_->size(), on_window_->pitch / 4};
-    }
-    const Bitmap& source(Texture& texture) {
-        if (&bitmap_of(texture) == shown_) take_back();
-        return bitmap_of(texture).sealed();
-    }
-    /// Moves what was painted on the window into the picture, which is painted on from then on.
-    void take_back() {
-        if (!on_window_) return;
-        const Canvas from{static_cast<Argb*>(on_window_->pixels), shown_->size(), on_window_->pitch / 4};
-        const Canvas own = shown_->canvas();
-        for (int y = 0; y < own.size.height; ++y) std::copy_n(from.row(y), own.size.width, own.row(y));
-        on_window_ = nullptr;
+    /// Only the boxes, to a window of the picture's size. Nothing changed, nothing to show.
+    void copy(const Bitmap& picture, std::span<const Box> boxes, SDL_Surface& surface) {
+        rectangles_.clear();
+        for (const Box& box : boxes) {
+            const int left = std::max(0, static_cast<int>(box.left)), top = std::max(0, static_cast<int>(box.top));
+            const int right = std::min(surface.w, static_cast<int>(box.right));
+            const int bottom = std::min(surface.h, static_cast<int>(box.bottom));
+            if (left < right && top < bottom) rectangles_.push_back({left, top, right - left, bottom - top});
+        }
+        if (rectangles_.empty()) return;
+        if (is_laid_out_as_ours(surface)) {
+            const Canvas screen = canvas_of(surface);
+            for (const SDL_Rect& rectangle : rectangles_) {
+                for (int y = rectangle.y; y < rectangle.y + rectangle.h; ++y) {
+                    std::copy_n(picture.row(y) + rectangle.x, rectangle.w, screen.row(y) + rectangle.x);
+                }
+            }
+        } else {
+            // SDL turns our pixels into the window's, the alpha left out.
+            const sdl::Surface ours(SDL_CreateRGBSurfaceWithFormatFrom(
+                const_cast<Argb*>(picture.row(0)), picture.size().width, picture.size().height, 32,
+                static_cast<int>(picture.stride() * sizeof(Argb)), SDL_PIXELFORMAT_RGB888));
+            for (SDL_Rect rectangle : rectangles_) SDL_BlitSurface(ours.get(), &rectangle, &surface, &rectangle);
+        }
+        SDL_UpdateWindowSurfaceRects(window()->handle(), rectangles_.data(), static_cast<int>(rectangles_.size()));
     }
 
     static void fit(const Bitmap& picture, const SDL_Surface& surface) {
-        const Canvas screen{static_cast<Argb*>(surface.pixels), {surface.w, surface.h}, surface.pitch / 4};
+        const Canvas screen = canvas_of(surface);
         const Box shown = letterbox(picture.size(), screen.size);
         const auto [width, height] = screen.size.extent();
         for (const Box& bar : {Box{0, 0, width, shown.top}, Box{0, shown.bottom, width, height},
@@ -105,9 +107,8 @@ private:
 
     Bitmap* target_ = nullptr;
     /// The last picture that went to the window.
-    Bitmap* shown_ = nullptr;
-    /// The window's pixels, when they stand in for that picture's own until it is presented.
-    SDL_Surface* on_window_ = nullptr;
+    const Bitmap* shown_ = nullptr;
+    std::vector<SDL_Rect> rectangles_;
 };
 
 }  // namespace

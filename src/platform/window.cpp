@@ -100,6 +100,7 @@ bool Window::is_full_screen() const { return SDL_GetWindowFlags(handle()) & SDL_
 void Window::switch_full_screen() {
     const bool to_full_screen = !is_full_screen();
     if (SDL_SetWindowFullscreen(handle(), to_full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    exposed_ = true;
     // SDL gives the window back the size it had, the player's or the game's; a size asked for meanwhile follows,
     // once the window is back, which on some systems is only when they say so.
     refit_ = !to_full_screen;
@@ -126,6 +127,7 @@ void Window::fit_window() {
     }
     if (wanted == granted_) return;
     SDL_SetWindowSize(handle(), wanted.width, wanted.height);
+    exposed_ = true;
     SDL_SetWindowPosition(handle(), SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     granted_ = size();
 }
@@ -170,6 +172,8 @@ void Window::take(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: input_.close_requested = true; break;
         case SDL_WINDOWEVENT:
+            // Rare enough to answer each with a whole picture, of which only a few leave the window's pixels be.
+            exposed_ = true;
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && refit_) fit_window();
             break;
         case SDL_MOUSEMOTION: pointer_ = across_picture(event.motion.x, event.motion.y); break;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "runtime/input.h"
 #include "runtime/video.h"
@@ -33,6 +34,9 @@ public:
     void set_cursor(const Image* image, Vec2 hot_spot);
     /// To be called before a picture is presented: the pointer is measured across it.
     void show(Size picture);
+    /// Whether the window may have lost what it showed since the last call: it has been moved, sized, switched,
+    /// covered or uncovered, so that the next picture must go across whole.
+    bool take_exposed() { return std::exchange(exposed_, false); }
     SDL_Window* handle() const;
 
 private:
@@ -49,6 +53,7 @@ private:
     Size requested_;
     Size granted_;  ///< any other size is the player's doing
     bool refit_ = false;  ///< the window has just left full screen
+    bool exposed_ = true;
     Image cursor_;
     Vec2 hot_spot_;
     Vec2 pointer_{0.5, 0.5};

@@ -51,6 +51,8 @@ struct Box {
     double right = 0;
     double bottom = 0;
 
+    constexpr bool operator==(const Box&) const = default;
+
     static constexpr Box at(Vec2 corner, Vec2 size) {
         return {corner.x, corner.y, corner.x + size.x, corner.y + size.y};
     }
@@ -84,6 +86,8 @@ struct Box {
 /// Takes (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Transform {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    constexpr bool operator==(const Transform&) const = default;
 
     static constexpr Transform move(Vec2 by) { return {1, 0, 0, 1, by.x, by.y}; }
     /// Scales, then turns, then moves.

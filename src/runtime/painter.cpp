@@ -1,5 +1,7 @@
 #include "runtime/painter.h"
 
+#include <array>
+
 #include "runtime/pixel_effects.h"
 
 namespace ambrelo {
@@ -29,19 +31,38 @@ Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
     forget_lost_textures();
     paint_nested(room);
     paint_nested(gui);
+    lay_out(room, true, room_pass_);
+    lay_out(gui, false, gui_pass_);
 
     // A zoomed room is painted at its own size and stretched once: cheaper than scaling each sheet, and seamless.
-    const bool zoomed = room.size() != gui.size();
     Texture& screen = sized(screen_, gui.size());
-    Texture& stage = zoomed ? sized(zoomed_room_, room.size()) : screen;
-    video_.set_target(stage);
-    paint_commands(room, true);
-    if (zoomed) {
+    const std::vector<Box>* on_screen = nullptr;
+    if (room.size() != gui.size()) {
+        Texture& stage = sized(zoomed_room_, room.size());
+        const std::vector<Box>& on_stage = changes(zoomed_room_, {&room_pass_});
+        video_.set_target(stage);
+        paint_pass(room_pass_, on_stage);
+
         const Vec2 from = room.size().extent(), to = gui.size().extent();
+        const Transform stretch = Transform::place({}, {to.x / from.x, to.y / from.y});
+        // A pixel of the stretched room is filtered from those of the stage around it, from further when it shrinks.
+        const double reach = 2 * std::max({1.0, from.x / to.x, from.y / to.y}) + 1;
+        std::vector<Box> stretched;
+        for (const Box& box : on_stage) {
+            stretched.push_back(stretch.bounds_of({box.left - reach, box.top - reach, box.right + reach,
+                                                   box.bottom + reach}));
+        }
+        on_screen = &changes(screen_, {&gui_pass_}, stretched);
         video_.set_target(screen);
-        video_.draw(stage, Transform::place({}, {to.x / from.x, to.y / from.y}), {});
+        for (const Box& part : *on_screen) video_.draw_part(stage, stretch, {}, part);
+    } else {
+        on_screen = &changes(screen_, {&room_pass_, &gui_pass_});
+        video_.set_target(screen);
+        paint_pass(room_pass_, *on_screen);
     }
-    paint_commands(gui, false);
+    paint_pass(gui_pass_, *on_screen);
+    repainted_.insert(repainted_.end(), on_screen->begin(), on_screen->end());
+    make_disjoint(repainted_);
     return screen;
 }
 
@@ -49,10 +70,12 @@ Texture& Painter::paint(const Surface& surface) {
     forget_lost_textures();
     if (surface.texture && surface.texture_generation == generation_) return *surface.texture;
     paint_nested(surface);
+    Pass pass;
+    lay_out(surface, true, pass);
     surface.texture = surface_target(surface.size());
     surface.texture_generation = generation_;
     video_.set_target(*surface.texture);
-    paint_commands(surface, true);
+    paint_pass(pass, std::array{Box::at({}, surface.size().extent())});
     return *surface.texture;
 }
 
@@ -67,11 +90,17 @@ void Painter::keep_room(const Surface& room, const Surface& gui) {
     if (zoomed) {
         // It was painted whole before it was stretched.
         video_.draw(*zoomed_room_.texture, {}, {});
-    } else if (video_.keeps_rows_outside_parts()) {
-        video_.draw(*screen_.texture, {}, {});
-        for (const Box& band : bands_under(gui)) paint_commands(room, true, band);
     } else {
-        paint_commands(room, true);
+        Pass pass;
+        lay_out(room, true, pass);
+        if (video_.keeps_to_parts()) {
+            video_.draw(*screen_.texture, {}, {});
+            Pass over;
+            lay_out(gui, false, over);
+            paint_pass(pass, bands_under(over));
+        } else {
+            paint_pass(pass, std::array{Box::at({}, room.size().extent())});
+        }
     }
     room.texture = std::move(kept);
     room.texture_generation = generation_;
@@ -174,81 +203,62 @@ void Painter::paint_nested(const Surface& surface) {
     }
 }
 
-void Painter::lay_out(const Surface& surface) {
+void Painter::lay_out(const Surface& surface, bool fresh, Pass& pass) {
     const Vec2 corner = rounded(surface.view.corner());
     const Vec2 travel = surface.view.centre() - surface.parallax_origin;
     const Box visible = Box::at({}, surface.size().extent());
-    pieces_.clear();
+    pass.surface = &surface;
+    pass.fresh = fresh;
+    pass.pieces.clear();
     for (const DrawCommand& command : surface.commands) {
         const Vec2 lag{travel.x * (1 - command.parallax.x), travel.y * (1 - command.parallax.y)};
         Transform place = Transform::move(rounded(lag) - corner) * command.place;
         if (command.snap && place.is_upright() && same(std::abs(place.a), 1) && same(place.d, 1)) {
             place = Transform::place(rounded({place.tx, place.ty}), {std::round(place.a), 1});
         }
-        add_pieces(command, place, visible);
+        add_pieces(command, place, visible, pass.pieces);
     }
-}
 
-void Painter::paint_commands(const Surface& surface, bool fresh, std::optional<Box> band) {
-    lay_out(surface);
-    const Box visible = Box::at({}, surface.size().extent());
-
-    // From the top down, so that each piece knows what will be drawn over it. Outside the band it is as if all
-    // were covered already.
+    // From the top down, so that each piece knows what will be drawn over it.
     overdraw_.start(surface.size());
-    if (band) {
-        overdraw_.add_opaque({visible.left, visible.top, visible.right, band->top});
-        overdraw_.add_opaque({visible.left, band->bottom, visible.right, visible.bottom});
-    }
-    for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece) {
+    for (auto piece = pass.pieces.rbegin(); piece != pass.pieces.rend(); ++piece) {
         piece->part = overdraw_.showing(piece->bounds);
         if (piece->part) cover(*piece);
     }
-    if (const std::optional<Box> bare = overdraw_.showing(visible); fresh && bare) {
-        if (bare->size() == visible.size()) {
-            video_.clear(surface.background);
-        } else {
-            video_.fill(*bare, {surface.background});
-        }
-    }
-    for (const Piece& piece : pieces_) {
-        std::visit([&](const auto& what) { draw(what, piece); }, piece.command->what);
-    }
+    pass.bare = fresh ? overdraw_.showing(visible) : std::nullopt;
 }
 
-std::vector<Box> Painter::bands_under(const Surface& surface) {
-    lay_out(surface);
-    const double height = surface.size().height;
+std::vector<Box> Painter::bands_under(const Pass& pass) {
+    const Vec2 size = pass.surface->size().extent();
     std::vector<std::pair<double, double>> rows;
-    for (const Piece& piece : pieces_) {
-        // A line's box is known once it is set.
-        const auto* text = std::get_if<mark::Text>(&piece.command->what);
-        const Box bounds = text ? piece.place.bounds_of(Box::at({}, line_of(*text).size.extent())) : piece.bounds;
-        rows.emplace_back(std::max(0.0, std::floor(bounds.top)), std::min(height, std::ceil(bounds.bottom)));
+    for (const Piece& piece : pass.pieces) {
+        rows.emplace_back(std::max(0.0, std::floor(piece.bounds.top)), std::min(size.y, std::ceil(piece.bounds.bottom)));
     }
     std::ranges::sort(rows);
     std::vector<Box> bands;
-    const double width = surface.size().width;
     for (const auto& [top, bottom] : rows) {
         if (top >= bottom) continue;
         if (!bands.empty() && top <= bands.back().bottom) {
             bands.back().bottom = std::max(bands.back().bottom, bottom);
         } else {
-            bands.push_back({0, top, width, bottom});
+            bands.push_back({0, top, size.x, bottom});
         }
     }
     return bands;
 }
 
-void Painter::add_pieces(const DrawCommand& command, const Transform& place, const Box& visible) {
+void Painter::add_pieces(const DrawCommand& command, const Transform& place, const Box& visible,
+                         std::vector<Piece>& pieces) {
     const auto tiles_of = [&](const Frame& frame) {
         for (const Tile& tile : frame.tiles) {
             const Box bounds = place.bounds_of(tile.box);
-            if (bounds.overlaps(visible)) pieces_.push_back({&command, &tile, place, bounds});
+            if (bounds.overlaps(visible)) pieces.push_back({&command, &tile, place, bounds});
         }
     };
     const auto whole = [&](Vec2 size) {
-        pieces_.push_back({&command, nullptr, place, place.bounds_of(Box::at({}, size))});
+        if (const Box bounds = place.bounds_of(Box::at({}, size)); bounds.overlaps(visible)) {
+            pieces.push_back({&command, nullptr, place, bounds});
+        }
     };
     const auto& what = command.what;
     if (const auto* picture = std::get_if<mark::Picture>(&what)) return tiles_of(*picture->frame);
@@ -259,8 +269,51 @@ void Painter::add_pieces(const DrawCommand& command, const Transform& place, con
     if (const auto* fill = std::get_if<mark::Fill>(&what)) return whole(fill->size);
     if (const auto* surface = std::get_if<SurfaceRef>(&what)) return whole((*surface)->size().extent());
     if (const auto* image = std::get_if<std::shared_ptr<const Image>>(&what)) return whole((*image)->size.extent());
-    // A line's size is known once it is set, and it never hides anything.
-    pieces_.push_back({&command, nullptr, place, visible});
+    // A line's size is known once it is set.
+    whole(line(std::get<mark::Text>(what)).size);
+}
+
+const std::vector<Box>& Painter::changes(Target& target, std::initializer_list<const Pass*> passes,
+                                         std::span<const Box> also) {
+    Redraw& redraw = target.redraw;
+    redraw.start(target.size);
+    if (!video_.keeps_to_parts()) {
+        redraw.forget();
+        return redraw.finish();
+    }
+    for (const Pass* pass : passes) {
+        const Surface& surface = *pass->surface;
+        if (pass->fresh) {
+            const Vec2 size = surface.size().extent();
+            redraw.add({mark::Fill{size}, nullptr, {}, {surface.background}, Box::at({}, size)});
+        }
+        for (const Piece& piece : pass->pieces) {
+            redraw.add({piece.command->what, piece.tile, piece.place, piece.command->paint, piece.bounds});
+        }
+    }
+    for (const Box& box : also) redraw.add_changed(box);
+    return redraw.finish();
+}
+
+void Painter::paint_pass(const Pass& pass, std::span<const Box> within) {
+    const Surface& surface = *pass.surface;
+    const Vec2 visible = surface.size().extent();
+    for (const Box& box : within) {
+        if (!pass.bare) break;
+        if (const Box bare = common(*pass.bare, box); bare.size() == visible) {
+            video_.clear(surface.background);
+        } else if (bare.width() > 0 && bare.height() > 0) {
+            video_.fill(bare, {surface.background});
+        }
+    }
+    for (const Piece& piece : pass.pieces) {
+        parts_.clear();
+        for (const Box& box : within) {
+            if (!piece.part) break;
+            if (const Box part = common(*piece.part, box); part.width() > 0 && part.height() > 0) parts_.push_back(part);
+        }
+        std::visit([&](const auto& what) { draw(what, piece, parts_); }, piece.command->what);
+    }
 }
 
 // A dissolve works on the pictures' own pixels and its noise's, which are read again from their files. Met as soon
@@ -326,78 +379,79 @@ const Image& Painter::pixels_of(const Tile& tile) {
     return *image;
 }
 
-void Painter::draw(const mark::Picture& picture, const Piece& piece) {
+const Painter::Line& Painter::line(const mark::Text& text) {
+    if (lines_.size() > most_made_textures) lines_.clear();
+    Line& line = lines_[{text.font.file, text.font.size, text.line}];
+    if (!line.texture) {
+        const Image image = video_.text_image(text.font, text.line);
+        line = {video_.make_texture(image), image.size.extent()};
+    }
+    return line;
+}
+
+void Painter::draw(const mark::Picture& picture, const Piece& piece, std::span<const Box> parts) {
     const Tile& tile = *piece.tile;
     const Paint& paint = piece.command->paint;
     LoadedTile& loaded = load(tile);
-    if (loaded.only_pixel && piece.place.is_upright()) {
-        if (!piece.part) return;
-        const Box covered = common(piece.bounds, *piece.part);
-        if (covered.width() > 0 && covered.height() > 0) video_.fill(covered, tinted(*loaded.only_pixel, paint));
-        return;
-    }
+    if (loaded.only_pixel && piece.place.is_upright()) return fill_within(piece.bounds, parts, tinted(*loaded.only_pixel, paint));
     if (picture.silhouette && !loaded.silhouette) loaded.silhouette = video_.make_texture(whitened(pixels_of(tile)));
-    if (!piece.part) return;
-    video_.draw_part(picture.silhouette ? *loaded.silhouette : *loaded.texture, piece.place * loaded.fit, paint,
-                     *piece.part);
+    Texture& texture = picture.silhouette ? *loaded.silhouette : *loaded.texture;
+    for (const Box& part : parts) video_.draw_part(texture, piece.place * loaded.fit, paint, part);
 }
 
-void Painter::draw(const mark::Dissolving& dissolving, const Piece& piece) {
+void Painter::draw(const mark::Dissolving& dissolving, const Piece& piece, std::span<const Box> parts) {
     const Dissolve& dissolve = dissolving.dissolve;
     Image& noise = noises_[dissolve.noise];
     if (noise.pixels.empty()) noise = joined(*dissolve.noise, [&](const Tile& tile) { return pixels_of(tile); }).first;
     const Tile& tile = *piece.tile;
     // Read while the picture is still whole, so that the effect does not begin with a stutter.
     const Image& pixels = pixels_of(tile);
-    if (!piece.part) return;
+    if (parts.empty()) return;
     const Transform place = piece.place * load(tile).fit;
     const Paint& paint = piece.command->paint;
     // A tile that lies wholly before the burning edge, or wholly behind it, is drawn as it stands or not at all.
     auto [range, new_tile] = noise_ranges_.try_emplace({&tile, dissolve.noise});
     if (new_tile) range->second = noise_range(pixels.size, noise, tile.box.corner());
+    std::unique_ptr<Texture> made;
     switch (above(dissolve.amount, 0) ? dissolved_over(range->second, dissolve) : Dissolved::whole) {
-        case Dissolved::whole: return video_.draw_part(*load(tile).texture, place, paint, *piece.part);
+        case Dissolved::whole: break;
         case Dissolved::gone: return;
-        case Dissolved::partly:
-            return video_.draw_part(*video_.make_texture(dissolved(pixels, noise, tile.box.corner(), dissolve)), place,
-                                    paint, *piece.part);
+        case Dissolved::partly: made = video_.make_texture(dissolved(pixels, noise, tile.box.corner(), dissolve));
     }
+    for (const Box& part : parts) video_.draw_part(made ? *made : *load(tile).texture, place, paint, part);
 }
 
-const Painter::Line& Painter::line_of(const mark::Text& text) {
-    if (lines_.size() > most_made_textures) lines_.clear();
-    Line& line = lines_[{text.font.file, text.font.size, text.line}];
-    if (!line.texture) {
-        const Image image = video_.text_image(text.font, text.line);
-        line = {video_.make_texture(image), image.size};
-    }
-    return line;
+void Painter::draw(const mark::Text& text, const Piece& piece, std::span<const Box> parts) {
+    Texture& texture = *line(text).texture;
+    for (const Box& part : parts) video_.draw_part(texture, piece.place, piece.command->paint, part);
 }
 
-void Painter::draw(const mark::Text& text, const Piece& piece) {
-    Texture& texture = *line_of(text).texture;
-    if (piece.part) video_.draw_part(texture, piece.place, piece.command->paint, *piece.part);
-}
-
-void Painter::draw(const mark::Fill& fill, const Piece& piece) {
-    if (!piece.part) return;
+void Painter::draw(const mark::Fill& fill, const Piece& piece, std::span<const Box> parts) {
     const auto& [size, radii] = fill;
     const Paint& paint = piece.command->paint;
-    if (radii == Vec2{}) {
-        const Box covered = common(piece.bounds, *piece.part);
-        if (covered.width() > 0 && covered.height() > 0) video_.fill(covered, paint);
-        return;
-    }
+    if (radii == Vec2{}) return fill_within(piece.bounds, parts, paint);
+    if (parts.empty()) return;
     const auto make = [&] { return video_.make_texture(rounded_box(fill.size, fill.corner_radii)); };
-    video_.draw_part(cached(rounded_fills_, {size.x, size.y, radii.x, radii.y}, make), piece.place, paint, *piece.part);
+    Texture& texture = cached(rounded_fills_, {size.x, size.y, radii.x, radii.y}, make);
+    for (const Box& part : parts) video_.draw_part(texture, piece.place, paint, part);
 }
 
-void Painter::draw(const SurfaceRef& surface, const Piece& piece) {
-    if (piece.part) video_.draw_part(*surface->texture, piece.place, piece.command->paint, *piece.part);
+void Painter::draw(const SurfaceRef& surface, const Piece& piece, std::span<const Box> parts) {
+    for (const Box& part : parts) video_.draw_part(*surface->texture, piece.place, piece.command->paint, part);
 }
 
-void Painter::draw(const std::shared_ptr<const Image>& image, const Piece& piece) {
-    if (piece.part) video_.draw_part(*video_.make_texture(*image), piece.place, piece.command->paint, *piece.part);
+void Painter::draw(const std::shared_ptr<const Image>& image, const Piece& piece, std::span<const Box> parts) {
+    if (parts.empty()) return;
+    const std::unique_ptr<Texture> texture = video_.make_texture(*image);
+    for (const Box& part : parts) video_.draw_part(*texture, piece.place, piece.command->paint, part);
+}
+
+void Painter::fill_within(const Box& bounds, std::span<const Box> parts, const Paint& paint) {
+    for (const Box& part : parts) {
+        if (const Box covered = common(bounds, part); covered.width() > 0 && covered.height() > 0) {
+            video_.fill(covered, paint);
+        }
+    }
 }
 
 }  // namespace ambrelo

@@ -2,11 +2,14 @@
 
 #include <deque>
 #include <map>
+#include <span>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
+#include "runtime/redraw.h"
 #include "runtime/overdraw.h"
 #include "runtime/pixel_effects.h"
 #include "runtime/surface.h"
@@ -20,6 +23,8 @@ public:
 
     /// The room stretched over the GUI's size, with the GUI on top.
     Texture& paint_screen(const Surface& room, const Surface& gui);
+    /// The boxes of the screen painted since the last call: outside them it is as it was then.
+    std::vector<Box> take_repainted() { return std::exchange(repainted_, {}); }
     /// The texture stays with the surface.
     Texture& paint(const Surface& surface);
     /// Gives the room last painted on the screen, under this GUI, a texture of its own from the screen's pixels,
@@ -43,6 +48,7 @@ private:
     struct Target {
         std::unique_ptr<Texture> texture;
         Size size;
+        Redraw redraw;  ///< of what was last painted on it
     };
     struct LoadedTile {
         std::unique_ptr<Texture> texture;
@@ -59,42 +65,55 @@ private:
         Box bounds;               ///< all that it may cover
         std::optional<Box> part;  ///< all of it that is not drawn over later, in whole pixels
     };
+    /// What a surface puts on its target, in order.
+    struct Pass {
+        const Surface* surface = nullptr;
+        bool fresh = false;  ///< on the surface's background
+        std::vector<Piece> pieces;
+        std::optional<Box> bare;  ///< what shows of the background
+    };
+    struct Line {
+        std::unique_ptr<Texture> texture;
+        Vec2 size;
+    };
 
     void forget_lost_textures();
     Texture& sized(Target& target, Size size);
     /// A target for a surface, one left by a surface that is gone when there is one of that size.
     std::shared_ptr<Texture> surface_target(Size size);
     void paint_nested(const Surface& surface);
-    /// Into pieces_.
-    void lay_out(const Surface& surface);
-    /// `fresh`: on the surface's background. With `band`, a box as wide as the surface, nothing outside it changes.
-    void paint_commands(const Surface& surface, bool fresh, std::optional<Box> band = {});
-    /// The bands of rows on which a surface draws anything.
-    std::vector<Box> bands_under(const Surface& surface);
-    void add_pieces(const DrawCommand& command, const Transform& place, const Box& visible);
+    void lay_out(const Surface& surface, bool fresh, Pass& pass);
+    void add_pieces(const DrawCommand& command, const Transform& place, const Box& visible,
+                    std::vector<Piece>& pieces);
     /// Lines up, once, the pixels that a dissolve works on, to be read before it shows.
     void expect(const mark::Dissolving& dissolving);
+    /// Where painting the passes in turn would change what the target shows: all of it, unless the renderer keeps
+    /// to parts. `also`: boxes that have changed whatever is drawn.
+    const std::vector<Box>& changes(Target& target, std::initializer_list<const Pass*> passes,
+                                    std::span<const Box> also = {});
+    /// Only inside the boxes, which do not overlap.
+    void paint_pass(const Pass& pass, std::span<const Box> within);
+    /// The bands of rows, as wide as the surface, on which a pass draws anything.
+    static std::vector<Box> bands_under(const Pass& pass);
     /// Notes what of a piece leaves nothing below it to be seen.
     void cover(const Piece& piece);
-    struct Line {
-        std::unique_ptr<Texture> texture;
-        Size size;
-    };
-    const Line& line_of(const mark::Text& text);
     LoadedTile& load(const Tile& tile);
     LoadedTile& decoded(const Tile& tile);
     const Image& pixels_of(const Tile& tile);
     /// A frame's tiles joined into one image, as `read` gives their pixels.
     template <class Read>
     std::pair<Image, Vec2> joined(const Frame& frame, Read read);
+    const Line& line(const mark::Text& text);
 
-    // Each reads what it needs even when no part of it shows, so that pictures are read when they always were.
-    void draw(const mark::Picture& picture, const Piece& piece);
-    void draw(const mark::Dissolving& dissolving, const Piece& piece);
-    void draw(const mark::Text& text, const Piece& piece);
-    void draw(const mark::Fill& fill, const Piece& piece);
-    void draw(const SurfaceRef& surface, const Piece& piece);
-    void draw(const std::shared_ptr<const Image>& image, const Piece& piece);
+    // Each draws the piece inside the parts, and reads what it needs even when there are none, so that pictures are
+    // read when they always were.
+    void draw(const mark::Picture& picture, const Piece& piece, std::span<const Box> parts);
+    void draw(const mark::Dissolving& dissolving, const Piece& piece, std::span<const Box> parts);
+    void draw(const mark::Text& text, const Piece& piece, std::span<const Box> parts);
+    void draw(const mark::Fill& fill, const Piece& piece, std::span<const Box> parts);
+    void draw(const SurfaceRef& surface, const Piece& piece, std::span<const Box> parts);
+    void draw(const std::shared_ptr<const Image>& image, const Piece& piece, std::span<const Box> parts);
+    void fill_within(const Box& bounds, std::span<const Box> parts, const Paint& paint);
 
     Video& video_;
     int generation_ = 0;
@@ -113,7 +132,8 @@ private:
     std::deque<const Tile*> effect_pixels_to_read_;
     std::map<std::tuple<std::string_view, int, std::string>, Line> lines_;
     std::map<std::tuple<double, double, double, double>, std::unique_ptr<Texture>> rounded_fills_;
-    std::vector<Piece> pieces_;
+    Pass room_pass_, gui_pass_;
+    std::vector<Box> parts_, repainted_;
     Overdraw overdraw_;
 };
 

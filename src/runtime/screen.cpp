@@ -73,7 +73,8 @@ void Screen::present() {
         const auto [image, hot_spot] = cursor_ ? painter_.image_of(*cursor_) : std::pair<Image, Vec2>();
         video_.set_cursor(cursor_ ? &image : nullptr, hot_spot);
     }
-    video_.present(painter_.paint_screen(*room_, *gui_));
+    Texture& picture = painter_.paint_screen(*room_, *gui_);
+    video_.present(picture, painter_.take_repainted());
     painted_ = true;
 }
 

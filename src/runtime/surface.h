@@ -21,24 +21,34 @@ struct Dissolve {
     double amount = 0;  ///< 0 whole, 1 gone
     double edge = 0;
     Color outer, inner;
+
+    bool operator==(const Dissolve&) const = default;
 };
 
 namespace mark {
 struct Picture {
     const Frame* frame;
     bool silhouette = false;
+
+    bool operator==(const Picture&) const = default;
 };
 struct Dissolving {
     const Frame* frame;
     Dissolve dissolve;
+
+    bool operator==(const Dissolving&) const = default;
 };
 struct Text {
     Font font;
     std::string line;
+
+    bool operator==(const Text&) const = default;
 };
 struct Fill {
     Vec2 size;
     Vec2 corner_radii;
+
+    bool operator==(const Fill&) const = default;
 };
 }  // namespace mark
 

@@ -46,11 +46,15 @@ struct Paint {
     Color color = white;  ///< multiplies a texture; fills a shape
     double alpha = 1;
     Blend blend = Blend::normal;
+
+    constexpr bool operator==(const Paint&) const = default;
 };
 
 struct Font {
     std::string_view file;  ///< in the data folder's "fonts"
     int size = 0;           ///< pixels per em
+
+    constexpr bool operator==(const Font&) const = default;
 };
 
 class Texture {
@@ -86,8 +90,9 @@ public:
                            [[maybe_unused]] const Box& part) {
         draw(texture, placement, paint);
     }
-    /// Whether `draw_part` leaves the rows outside `part` as they were.
-    virtual bool keeps_rows_outside_parts() const { return false; }
+    /// Whether `draw_part` leaves every pixel outside its part as it was, and a target keeps its pixels until they
+    /// are drawn over. Then a frame can be painted again only where it differs from the last.
+    virtual bool keeps_to_parts() const { return false; }
     virtual Image read_pixels(Texture& target) = 0;
 
     virtual int text_width(const Font& font, std::string_view line) = 0;
@@ -102,8 +107,9 @@ public:
     virtual void request_window_size(Size size) = 0;
     /// Shows `image` as the pointer, or no pointer at all.
     virtual void set_cursor(const Image* image, Vec2 hot_spot) = 0;
-    /// Shows a target in the window, as large as fits.
-    virtual void present(Texture& target) = 0;
+    /// Shows a target in the window, as large as fits. `changed`: the boxes of whole pixels outside which the target
+    /// has kept its pixels since it was last shown; where it was not, a renderer shows it all.
+    virtual void present(Texture& target, std::span<const Box> changed) = 0;
 };
 
 }  // namespace ambrelo

@@ -94,6 +94,38 @@ TEST_F(SoftwareDrawing, APieceMovesByFractionsOfAPixel) {
     }
 }
 
+TEST_F(SoftwareDrawing, APartIsDrawnJustAsTheWholeWouldBeThereAndNothingElseIs) {
+    Image picture({40, 30});
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const auto alpha = static_cast<std::uint8_t>(x < 20 ? 255 : 120 + y);
+            picture.at(x, y) = {static_cast<std::uint8_t>(6 * x), static_cast<std::uint8_t>(8 * y), 90, alpha};
+        }
+    }
+    const auto texture = video->make_texture(picture);
+    const Box part{13, 9, 41, 37};
+    const Pixel ground{100, 100, 200, 255};
+    // Moved, stretched, turned, and turned so much smaller that it is drawn from a halved copy.
+    for (const Transform& placement :
+         {Transform::move({7, 5}), Transform::place({3.3, 2.6}, {1.3, 1.7}), Transform::place({30, 2}, {1.2, 1.2}, 30),
+          Transform::place({50, 5}, {0.3, 0.6}, 110)}) {
+        video->clear({ground.r, ground.g, ground.b});
+        video->draw(*texture, placement, {});
+        const Image whole = drawn();
+        video->clear({ground.r, ground.g, ground.b});
+        video->draw_part(*texture, placement, {}, part);
+        const Image image = drawn();
+        for (int y = 0; y < image.size.height; ++y) {
+            for (int x = 0; x < image.size.width; ++x) {
+                const Pixel expected = part.contains({x + 0.5, y + 0.5}) ? whole.at(x, y) : ground;
+                const Pixel pixel = image.at(x, y);
+                ASSERT_EQ(std::tie(pixel.r, pixel.g, pixel.b), std::tie(expected.r, expected.g, expected.b))
+                    << x << ", " << y << " turned " << placement.b;
+            }
+        }
+    }
+}
+
 TEST_F(SoftwareDrawing, ImagesSurviveTheDiskAndABadOneIsNamed) {
     const TempFolder folder;
     const Image text = video->text_image({"Vollkorn-Medium.ttf", 30}, "Авет, żółć");

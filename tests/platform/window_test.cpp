@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "platform/disk.h"
+#include "platform/sdl_video.h"
+
 namespace ambrelo {
 namespace {
 
@@ -89,6 +94,40 @@ TEST_F(UnseenWindow, ALetterIsPressedOnceAndHeldInAnyAlphabet) {
     const Input repeated = window.poll();
     EXPECT_FALSE(repeated.pressed(Key{'D'}));
     EXPECT_TRUE(repeated.held(Key{'D'}));
+}
+
+TEST_F(UnseenWindow, APictureGoesAcrossWholeOnceTheWindowMayHaveLostIt) {
+    const auto video = make_software_video(window, data_folder());
+    window.show({1, 1});  // takes its full size once shown
+    window.poll();
+    const SDL_Surface* surface = SDL_GetWindowSurface(window.handle());
+    const Size size{surface->w, surface->h};
+    const auto picture = video->make_target(size);
+    const auto paint = [&](Color color) {
+        video->set_target(*picture);
+        video->clear(color);
+    };
+    const auto shown = [&] {
+        const SDL_Surface* now = SDL_GetWindowSurface(window.handle());
+        Color middle;
+        SDL_GetRGB(static_cast<const Uint32*>(now->pixels)[now->pitch / 4 * (now->h / 2) + now->w / 2], now->format,
+                   &middle.r, &middle.g, &middle.b);
+        return middle;
+    };
+    paint({255, 0, 0});
+    video->present(*picture, std::array{Box::at({}, size.extent())});
+    window.poll();
+    video->present(*picture, {});
+    EXPECT_EQ(shown(), (Color{255, 0, 0}));
+
+    // A picture said to be unchanged is not carried across again, unless the window may have lost it.
+    paint({0, 0, 255});
+    video->present(*picture, {});
+    EXPECT_EQ(shown(), (Color{255, 0, 0}));
+    push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}});
+    window.poll();
+    video->present(*picture, {});
+    EXPECT_EQ(shown(), (Color{0, 0, 255}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/video.h"
 #include "runtime/overdraw.h"
 #include "runtime/pixel_effects.h"
+#include "runtime/redraw.h"
 #include "support/temp_folder.h"
 
 namespace ambrelo {
@@ -44,6 +45,28 @@ TEST(Overdraw, LeavesShowingWhatNoLaterBoxCovers) {
         if (!showing) continue;
         EXPECT_EQ(std::tuple(shown->left, shown->top, shown->right, shown->bottom),
                   std::tuple(showing->left, showing->top, showing->right, showing->bottom));
+    }
+}
+
+TEST(Redraw, DisjointBoxesCoverJustThePixelsOfTheBoxesGiven) {
+    std::mt19937 random(3);
+    constexpr Size canvas{60, 40};
+    for (int round = 0; round < 200; ++round) {
+        std::vector<Box> boxes;
+        for (int i = 0; i < 1 + round % 12; ++i) {
+            const double left = random() % 40, top = random() % 25;
+            boxes.push_back({left, top, left + 1 + random() % 20, top + 1 + random() % 15});
+        }
+        std::vector<int> given(canvas.width * canvas.height), covered = given;
+        const auto count = [&](std::vector<int>& pixels, const Box& box) {
+            for (int y = static_cast<int>(box.top); y < box.bottom; ++y) {
+                for (int x = static_cast<int>(box.left); x < box.right; ++x) ++pixels[y * canvas.width + x];
+            }
+        };
+        for (const Box& box : boxes) count(given, box);
+        make_disjoint(boxes);
+        for (const Box& box : boxes) count(covered, box);
+        for (std::size_t i = 0; i < given.size(); ++i) ASSERT_EQ(covered[i], given[i] > 0 ? 1 : 0) << round;
     }
 }
 
@@ -190,6 +213,76 @@ TEST_F(Painting, TheRoomKeptFromTheScreenIsTheRoomPaintedAfresh) {
         ASSERT_TRUE(std::ranges::equal(kept.pixels, expected.pixels, [](Pixel a, Pixel b) {
             return std::tie(a.r, a.g, a.b) == std::tie(b.r, b.g, b.b);
         })) << "round " << round;
+    }
+}
+
+TEST_F(Painting, PaintingOnlyWhatChangedLeavesEveryPixelAsPaintingItAllWould) {
+    std::mt19937 random(11);
+    const auto pick = [&](auto... choices) {
+        const std::array all{choices...};
+        return all[random() % all.size()];
+    };
+    const auto some_command = [&]() -> DrawCommand {
+        const Vec2 at{static_cast<double>(random() % 110) - 30 + pick(0.0, 0.25, 0.5),
+                      static_cast<double>(random() % 90) - 30};
+        const Transform place = Transform::place(at, pick(Vec2{1, 1}, Vec2{1, 1}, Vec2{2, 2}, Vec2{0.7, 1.3}),
+                                                 pick(0.0, 0.0, 20.0));
+        const Paint paint{pick(white, white, Color{90, 200, 255}), pick(1.0, 1.0, 0.5),
+                          pick(Blend::normal, Blend::normal, Blend::add)};
+        switch (random() % 6) {
+            case 0: return {mark::Fill{{pick(8.0, 30.5), pick(7.0, 20.25)}}, place, paint, {1, 1}, false};
+            case 1: return {mark::Fill{{24, 18}, {6, 6}}, place, paint, {1, 1}, false};
+            case 2: return {mark::Text{{"Vollkorn-Medium.ttf", 14}, pick("Ambrelo", "a clock")}, place, paint};
+            default: break;
+        }
+        const Frame& some = frame([&](const std::string&) { return random() % 2 == 0; });
+        return {mark::Picture{&some}, place, paint, {1, 1}, false};
+    };
+    // Each frame a piece or two moves, fades, changes places with another, comes or goes; now and then the
+    // background changes. The GUI's button is pressed and let go.
+    const auto change = [&](std::vector<DrawCommand>& commands) {
+        DrawCommand& one = commands[random() % commands.size()];
+        switch (random() % 6) {
+            case 0: one.place = Transform::move({pick(-3.0, 0.5, 7.25), pick(-1.0, 2.0)}) * one.place; break;
+            case 1: one.paint.alpha = pick(0.3, 0.8, 1.0); break;
+            case 2: std::swap(one, commands[random() % commands.size()]); break;
+            case 3: commands.erase(commands.begin() + random() % commands.size()); break;
+            default: commands.insert(commands.begin() + random() % commands.size(), some_command()); break;
+        }
+    };
+    constexpr Size screen{96, 72};
+    // At the screen's size, and zoomed out so far that the stretched room is filtered from a halved copy.
+    for (const Size room_size : {screen, Size{150, 110}, Size{310, 230}}) {
+        Painter kept{*video};
+        Surface room{Box::at({}, room_size.extent()), {20, 40, 60}};
+        for (int i = 0; i < 16; ++i) room.commands.push_back(some_command());
+        Image last;
+        for (int step = 0; step < 80; ++step) {
+            for (int changes = random() % 3; changes > 0 && room.commands.size() > 2; --changes) change(room.commands);
+            if (step % 25 == 24) room.background = {static_cast<std::uint8_t>(pick(20, 200)), 90, 30};
+            const Surface gui{Box::at({}, screen.extent()), black, {},
+                              {{mark::Picture{&frame("glass.png")}, Transform::move({80, 50})},
+                               {mark::Fill{{10, 10}}, Transform::move({3, 3.0 + step / 20 % 2})}}};
+
+            const Image painted = video->read_pixels(kept.paint_screen(room, gui));
+            Painter afresh{*video};
+            const Image whole = video->read_pixels(afresh.paint_screen(room, gui));
+            const auto same_pixel = [](Pixel a, Pixel b) { return std::tie(a.r, a.g, a.b, a.a) == std::tie(b.r, b.g, b.b, b.a); };
+            ASSERT_TRUE(std::ranges::equal(painted.pixels, whole.pixels, same_pixel))
+                << room_size.width << " wide, step " << step;
+
+            // What it did not paint again is what the window already shows.
+            const std::vector<Box> repainted = kept.take_repainted();
+            for (int y = 0; y < screen.height && step > 0; ++y) {
+                for (int x = 0; x < screen.width; ++x) {
+                    const Vec2 centre{x + 0.5, y + 0.5};
+                    if (std::ranges::none_of(repainted, [&](const Box& box) { return box.contains(centre); })) {
+                        ASSERT_TRUE(same_pixel(painted.at(x, y), last.at(x, y))) << x << ", " << y;
+                    }
+                }
+            }
+            last = painted;
+        }
     }
 }
 

@@ -37,7 +37,7 @@ public:
     Size display_size() const override { return inner_->display_size(); }
     void request_window_size(Size size) override { inner_->request_window_size(size); }
     void set_cursor(const Image* image, Vec2 hot_spot) override { inner_->set_cursor(image, hot_spot); }
-    void present(Texture& target) override { inner_->present(target); }
+    void present(Texture& target, std::span<const Box> changed) override { inner_->present(target, changed); }
 
 private:
     std::unique_ptr<Video> inner_ = make_windowless_video({1366, 768}, data_folder());
