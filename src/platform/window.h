@@ -51,7 +51,7 @@ private:
     bool shown_ = false;
     Size picture_;
     Size requested_;
-    Size granted_;  ///< any other size is the player's doing
+    Size granted_;        ///< any other size is the player's doing
     bool refit_ = false;  ///< the window has just left full screen
     bool exposed_ = true;
     Image cursor_;

@@ -49,8 +49,8 @@ Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
         const double reach = 2 * std::max({1.0, from.x / to.x, from.y / to.y}) + 1;
         std::vector<Box> stretched;
         for (const Box& box : on_stage) {
-            stretched.push_back(stretch.bounds_of({box.left - reach, box.top - reach, box.right + reach,
-                                                   box.bottom + reach}));
+            stretched.push_back(
+                stretch.bounds_of({box.left - reach, box.top - reach, box.right + reach, box.bottom + reach}));
         }
         on_screen = &changes(screen_, {&gui_pass_}, stretched);
         video_.set_target(screen);
@@ -232,7 +232,8 @@ std::vector<Box> Painter::bands_under(const Pass& pass) {
     const Vec2 size = pass.surface->size().extent();
     std::vector<std::pair<double, double>> rows;
     for (const Piece& piece : pass.pieces) {
-        rows.emplace_back(std::max(0.0, std::floor(piece.bounds.top)), std::min(size.y, std::ceil(piece.bounds.bottom)));
+        rows.emplace_back(std::max(0.0, std::floor(piece.bounds.top)),
+                          std::min(size.y, std::ceil(piece.bounds.bottom)));
     }
     std::ranges::sort(rows);
     std::vector<Box> bands;
@@ -310,7 +311,8 @@ void Painter::paint_pass(const Pass& pass, std::span<const Box> within) {
         parts_.clear();
         for (const Box& box : within) {
             if (!piece.part) break;
-            if (const Box part = common(*piece.part, box); part.width() > 0 && part.height() > 0) parts_.push_back(part);
+            if (const Box part = common(*piece.part, box); part.width() > 0 && part.height() > 0)
+                parts_.push_back(part);
         }
         std::visit([&](const auto& what) { draw(what, piece, parts_); }, piece.command->what);
     }
@@ -393,7 +395,9 @@ void Painter::draw(const mark::Picture& picture, const Piece& piece, std::span<c
     const Tile& tile = *piece.tile;
     const Paint& paint = piece.command->paint;
     LoadedTile& loaded = load(tile);
-    if (loaded.only_pixel && piece.place.is_upright()) return fill_within(piece.bounds, parts, tinted(*loaded.only_pixel, paint));
+    if (loaded.only_pixel && piece.place.is_upright()) {
+        return fill_within(piece.bounds, parts, tinted(*loaded.only_pixel, paint));
+    }
     if (picture.silhouette && !loaded.silhouette) loaded.silhouette = video_.make_texture(whitened(pixels_of(tile)));
     Texture& texture = picture.silhouette ? *loaded.silhouette : *loaded.texture;
     for (const Box& part : parts) video_.draw_part(texture, piece.place * loaded.fit, paint, part);
@@ -416,7 +420,9 @@ void Painter::draw(const mark::Dissolving& dissolving, const Piece& piece, std::
     switch (above(dissolve.amount, 0) ? dissolved_over(range->second, dissolve) : Dissolved::whole) {
         case Dissolved::whole: break;
         case Dissolved::gone: return;
-        case Dissolved::partly: made = video_.make_texture(dissolved(pixels, noise, tile.box.corner(), dissolve));
+        case Dissolved::partly:
+            made = video_.make_texture(dissolved(pixels, noise, tile.box.corner(), dissolve));
+            break;
     }
     for (const Box& part : parts) video_.draw_part(made ? *made : *load(tile).texture, place, paint, part);
 }

@@ -2,16 +2,16 @@
 
 #include <deque>
 #include <map>
-#include <span>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
-#include "runtime/redraw.h"
 #include "runtime/overdraw.h"
 #include "runtime/pixel_effects.h"
+#include "runtime/redraw.h"
 #include "runtime/surface.h"
 
 namespace ambrelo {
@@ -83,8 +83,7 @@ private:
     std::shared_ptr<Texture> surface_target(Size size);
     void paint_nested(const Surface& surface);
     void lay_out(const Surface& surface, bool fresh, Pass& pass);
-    void add_pieces(const DrawCommand& command, const Transform& place, const Box& visible,
-                    std::vector<Piece>& pieces);
+    void add_pieces(const DrawCommand& command, const Transform& place, const Box& visible, std::vector<Piece>& pieces);
     /// Lines up, once, the pixels that a dissolve works on, to be read before it shows.
     void expect(const mark::Dissolving& dissolving);
     /// Where painting the passes in turn would change what the target shows: all of it, unless the renderer keeps

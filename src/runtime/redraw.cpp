@@ -92,10 +92,10 @@ void make_disjoint(std::vector<Box>& boxes) {
         }
         carried.clear();
         for (const auto& [left, right] : spans) {
-            const auto above = std::ranges::find_if(open, [&](const Box& box) {
-                return box.left == left && box.right == right;
-            });
-            carried.push_back(above == open.end() ? Box{left, top, right, bottom} : Box{left, above->top, right, bottom});
+            const auto above =
+                std::ranges::find_if(open, [&](const Box& box) { return box.left == left && box.right == right; });
+            carried.push_back(above == open.end() ? Box{left, top, right, bottom}
+                                                  : Box{left, above->top, right, bottom});
             if (above != open.end()) above->bottom = bottom;
         }
         for (const Box& box : open) {

@@ -16,7 +16,9 @@ protected:
     static void SetUpTestSuite() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
 
     static void push(SDL_Event event) { SDL_PushEvent(&event); }
-    static void mouse(Uint32 type, int x, int y) { push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}}); }
+    static void mouse(Uint32 type, int x, int y) {
+        push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
+    }
 
     Size size() const {
         Size size;

@@ -156,8 +156,9 @@ protected:
         };
         Surface surface{Box::at({}, size), {20, 40, 60}};
         for (int i = 0; i < pieces; ++i) {
-            const Vec2 at{static_cast<double>(random() % static_cast<unsigned>(size.x + 14)) - 30 + pick(0.0, 0.25, 0.5),
-                          static_cast<double>(random() % static_cast<unsigned>(size.y + 18)) - 30};
+            const Vec2 at{
+                static_cast<double>(random() % static_cast<unsigned>(size.x + 14)) - 30 + pick(0.0, 0.25, 0.5),
+                static_cast<double>(random() % static_cast<unsigned>(size.y + 18)) - 30};
             const Vec2 scale = pick(Vec2{1, 1}, Vec2{1, 1}, Vec2{2, 2}, Vec2{-1, 1}, Vec2{0.7, 1.3}, Vec2{0.3, 0.4});
             const Transform place = Transform::place(at, scale, pick(0.0, 0.0, 0.0, 20.0));
             const Paint paint{pick(white, white, Color{90, 200, 255}), pick(1.0, 1.0, 0.5),
@@ -210,9 +211,10 @@ TEST_F(Painting, TheRoomKeptFromTheScreenIsTheRoomPaintedAfresh) {
         ASSERT_TRUE(room.texture);
         const Image expected = drawn_plainly(room);
         const Image kept = video->read_pixels(*room.texture);
-        ASSERT_TRUE(std::ranges::equal(kept.pixels, expected.pixels, [](Pixel a, Pixel b) {
-            return std::tie(a.r, a.g, a.b) == std::tie(b.r, b.g, b.b);
-        })) << "round " << round;
+        ASSERT_TRUE(
+            std::ranges::equal(kept.pixels, expected.pixels,
+                               [](Pixel a, Pixel b) { return std::tie(a.r, a.g, a.b) == std::tie(b.r, b.g, b.b); }))
+            << "round " << round;
     }
 }
 
@@ -225,8 +227,8 @@ TEST_F(Painting, PaintingOnlyWhatChangedLeavesEveryPixelAsPaintingItAllWould) {
     const auto some_command = [&]() -> DrawCommand {
         const Vec2 at{static_cast<double>(random() % 110) - 30 + pick(0.0, 0.25, 0.5),
                       static_cast<double>(random() % 90) - 30};
-        const Transform place = Transform::place(at, pick(Vec2{1, 1}, Vec2{1, 1}, Vec2{2, 2}, Vec2{0.7, 1.3}),
-                                                 pick(0.0, 0.0, 20.0));
+        const Transform place =
+            Transform::place(at, pick(Vec2{1, 1}, Vec2{1, 1}, Vec2{2, 2}, Vec2{0.7, 1.3}), pick(0.0, 0.0, 20.0));
         const Paint paint{pick(white, white, Color{90, 200, 255}), pick(1.0, 1.0, 0.5),
                           pick(Blend::normal, Blend::normal, Blend::add)};
         switch (random() % 6) {
@@ -260,14 +262,18 @@ TEST_F(Painting, PaintingOnlyWhatChangedLeavesEveryPixelAsPaintingItAllWould) {
         for (int step = 0; step < 80; ++step) {
             for (int changes = random() % 3; changes > 0 && room.commands.size() > 2; --changes) change(room.commands);
             if (step % 25 == 24) room.background = {static_cast<std::uint8_t>(pick(20, 200)), 90, 30};
-            const Surface gui{Box::at({}, screen.extent()), black, {},
+            const Surface gui{Box::at({}, screen.extent()),
+                              black,
+                              {},
                               {{mark::Picture{&frame("glass.png")}, Transform::move({80, 50})},
                                {mark::Fill{{10, 10}}, Transform::move({3, 3.0 + step / 20 % 2})}}};
 
             const Image painted = video->read_pixels(kept.paint_screen(room, gui));
             Painter afresh{*video};
             const Image whole = video->read_pixels(afresh.paint_screen(room, gui));
-            const auto same_pixel = [](Pixel a, Pixel b) { return std::tie(a.r, a.g, a.b, a.a) == std::tie(b.r, b.g, b.b, b.a); };
+            const auto same_pixel = [](Pixel a, Pixel b) {
+                return std::tie(a.r, a.g, a.b, a.a) == std::tie(b.r, b.g, b.b, b.a);
+            };
             ASSERT_TRUE(std::ranges::equal(painted.pixels, whole.pixels, same_pixel))
                 << room_size.width << " wide, step " << step;
 

@@ -87,8 +87,7 @@ TEST(Dissolve, TellsWhenAPictureIsWholeOrGoneAsTheDissolveWouldMakeIt) {
                     ++gone;
                     for (const Pixel& pixel : made.pixels) EXPECT_EQ(pixel.a, 0);
                     break;
-                case Dissolved::partly:
-                    break;
+                case Dissolved::partly: break;
             }
         }
     }
