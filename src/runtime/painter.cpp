@@ -61,8 +61,13 @@ Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
         paint_pass(room_pass_, *on_screen);
     }
     paint_pass(gui_pass_, *on_screen);
-    repainted_.insert(repainted_.end(), on_screen->begin(), on_screen->end());
-    make_disjoint(repainted_);
+    // Those of one frame are disjoint already.
+    if (repainted_.empty()) {
+        repainted_ = *on_screen;
+    } else {
+        repainted_.insert(repainted_.end(), on_screen->begin(), on_screen->end());
+        make_disjoint(repainted_);
+    }
     return screen;
 }
 
