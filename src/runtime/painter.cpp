@@ -111,9 +111,11 @@ void Painter::keep_room(const Surface& room, const Surface& gui) {
     room.texture_generation = generation_;
 }
 
-void Painter::preload(const Tile& tile) {
+bool Painter::preload(const Tile& tile) {
     forget_lost_textures();
+    if (const auto loaded = tiles_.find(tile.file); loaded != tiles_.end() && loaded->second.texture) return false;
     decoded(tile);
+    return true;
 }
 
 int Painter::read_ahead_for_effects(int tiles) {

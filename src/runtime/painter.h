@@ -31,7 +31,8 @@ public:
     /// painting again only the rows that the GUI lies on.
     void keep_room(const Surface& room, const Surface& gui);
 
-    void preload(const Tile& tile);
+    /// Reads a tile's picture unless it is in memory; whether it had to.
+    bool preload(const Tile& tile);
     /// Reads up to so many tiles' pixels that the dissolves met so far are going to need; how many it read.
     int read_ahead_for_effects(int tiles);
     /// Every picture is loaded again when it is next drawn. What is let go of still serves the frame already

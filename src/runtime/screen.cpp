@@ -60,10 +60,10 @@ void Screen::load_preloads() {
         for (const Tile& tile : frame->tiles) painter_.preload(tile);
     }
     to_preload_.clear();
-    for (int i = painter_.read_ahead_for_effects(tiles_read_ahead_per_frame);
-         i < tiles_read_ahead_per_frame && !to_read_ahead_.empty(); ++i) {
-        painter_.preload(*to_read_ahead_.front());
-        to_read_ahead_.pop_front();
+    // What is in memory already takes none of a frame's share.
+    for (int read = painter_.read_ahead_for_effects(tiles_read_ahead_per_frame);
+         read < tiles_read_ahead_per_frame && !to_read_ahead_.empty(); to_read_ahead_.pop_front()) {
+        if (painter_.preload(*to_read_ahead_.front())) ++read;
     }
 }
 
