@@ -30,7 +30,11 @@ void obj_loader::create() {
     configure(scr_loader_configuration_global());
     if (const LoaderConfiguration* part = loader_configuration_for(current_level)) configure(*part);
     loader_mask_move_by = mask_travel / static_cast<double>(total);
-    game().screen.preload(preload_for_cutscene.at(0)->frames[0]);
+    // All at once: the screen reads them a slice a frame, ahead of the steps, so that a large picture does not
+    // stall the step that shows it.
+    for (const Sprite* sprite : preload_for_cutscene) {
+        for (const Frame& frame : sprite->frames) game().screen.preload(frame);
+    }
     // Beside the list, and not counted in it: the loading room's own pictures, which are shown once the list is
     // done, and those that the room entered places, which the list may lack.
     game().screen.read_ahead(game().assets.pictures_in("loader"));
@@ -95,7 +99,6 @@ void obj_loader::preload_next() {
         currentImageId = 0;
         game().log("Loader: preloading sprite: {}", preload_for_cutscene[++currentSpriteId]->name);
     }
-    game().screen.preload(preload_for_cutscene[currentSpriteId]->frames[currentImageId]);
     lift_mask(0);
     next_step.set(1);
 }

@@ -33,8 +33,9 @@ public:
     /// The room pass, its pixels taken from the window where it was shown there: cheaper than painting it again.
     const SurfaceRef& room_picture();
 
-    /// Asks for a picture to be in memory before it is drawn.
-    void preload(const Frame& frame) { to_preload_.push_back(&frame); }
+    /// Asks for a picture to be in memory before it is drawn. What is asked for is read a slice a frame, in turn, so
+    /// that no frame stalls on a large picture or on many.
+    void preload(const Frame& frame);
     /// Has pictures loaded a little every frame, while the game goes on; of a skeleton, the pieces it wears.
     void read_ahead(std::span<const Sprite* const> pictures);
     /// Reads them. A game without a window has no need to.
@@ -59,7 +60,7 @@ private:
     Painter painter_;
     SurfaceRef room_ = std::make_shared<Surface>(), gui_ = room_;
     bool painted_ = false;  ///< the last frame, on the painter's screen
-    std::vector<const Frame*> to_preload_;
+    std::deque<const Tile*> to_preload_;
     std::deque<const Tile*> to_read_ahead_;
     int frames_keeping_released_ = 0;
     const Frame* cursor_ = nullptr;

@@ -102,6 +102,31 @@ TEST_F(Reading, PicturesReadAheadAFewAFrameAreNotReadWhenShown) {
     EXPECT_EQ(video.reads, 4);
 }
 
+TEST_F(Reading, PicturesAskedForAreReadASliceAFrameInTurnAndWhatIsReadAheadTakesWhatIsLeft) {
+    // Each file drawn far larger than a frame's slice, as a sky is.
+    std::vector<Frame> skies;
+    for (const Sprite* picture : {block, mill}) {
+        for (const Frame& frame : picture->frames) {
+            skies.push_back({.tiles = {{frame.tiles.at(0).file, Box{0, 0, 2000, 2000}}}});
+        }
+    }
+    screen.read_ahead(std::vector{&assets.sprite("spr_yard_ring")});
+    for (const Frame& sky : skies) screen.preload(sky);
+    for (int frame = 1; frame <= 3; ++frame) {
+        screen.load_preloads();
+        EXPECT_EQ(video.reads, frame);
+    }
+    screen.load_preloads();
+    EXPECT_EQ(video.reads, 4);
+
+    // Small pictures go many to a slice.
+    screen.release_textures();
+    screen.preload(block->frames[0]);
+    for (const Frame& frame : mill->frames) screen.preload(frame);
+    screen.load_preloads();
+    EXPECT_EQ(video.reads, 7);
+}
+
 // The room's picture is taken from the screen only while the screen shows that very frame, and not the GUI over it.
 TEST(RoomPicture, IsTheRoomOfTheFrameShownOrElsePaintedFromItsOwnCommands) {
     const auto video = make_windowless_video({1366, 768}, data_folder());
