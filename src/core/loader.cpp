@@ -1,6 +1,7 @@
 #include "core/loader.h"
 
 #include "core/display.h"
+#include "core/pause.h"
 #include "core/room_flow.h"
 #include "runtime/assets.h"
 
@@ -112,6 +113,9 @@ void obj_loader::lift_mask(double extra) {
 void obj_loader::light_up() {
     lift_mask(mask_last_lift);
     game().frame_rate = original_game_speed;
+    // A pause's targets, made one a frame while the light shows, so that the first pause does not make them all as
+    // it opens.
+    game().screen.make_targets_ahead(pause_target_sizes(game().screen.frame_size));
     for (auto* light : game().all<obj_loading_light>()) light->visible = true;
     game().create<obj_loading_light>(design_size.extent() / 2, "Loading_light");
     after(frames_lit, [this] { scr_go_to_room(game(), previous_level, current_level); });

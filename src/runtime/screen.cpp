@@ -86,6 +86,7 @@ void Screen::load_preloads() {
         painter_.preload(*to_read_ahead_.front());
         to_read_ahead_.pop_front();
     }
+    if (!targets_ahead_.empty() && !painter_.make_target_ahead(targets_ahead_)) targets_ahead_.clear();
 }
 
 void Screen::present() {

@@ -38,7 +38,9 @@ public:
     void preload(const Frame& frame);
     /// Has pictures loaded a little every frame, while the game goes on; of a skeleton, the pieces it wears.
     void read_ahead(std::span<const Sprite* const> pictures);
-    /// Reads them. A game without a window has no need to.
+    /// Has spare targets of these sizes made, one a frame, for the surfaces that are going to want them.
+    void make_targets_ahead(std::vector<Size> sizes) { targets_ahead_ = std::move(sizes); }
+    /// Reads them, and makes a target ahead. A game without a window has no need to.
     void load_preloads();
     /// All pictures, or some, are read again when next drawn. The frame already drawn keeps what it shows, so
     /// that the last look at a room that is being left does not read it all again.
@@ -62,6 +64,7 @@ private:
     bool painted_ = false;  ///< the last frame, on the painter's screen
     std::deque<const Tile*> to_preload_;
     std::deque<const Tile*> to_read_ahead_;
+    std::vector<Size> targets_ahead_;
     int frames_keeping_released_ = 0;
     const Frame* cursor_ = nullptr;
     std::optional<const Frame*> shown_cursor_;
