@@ -256,6 +256,8 @@ void PauseOwner::scr_ps_surface_create() {
     }
     pauseBG = picture;
     blurBG = blur_isEnabled ? blurred(canvas, pauseBG) : nullptr;
+    // Now, rather than in the first frame that shows the pause, which has the smears to make.
+    if (blurBG) screen.paint_ahead(*blurBG);
     blurBG_scaled = nullptr;
     smearBG = {};
 }

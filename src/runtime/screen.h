@@ -51,6 +51,12 @@ public:
 
     /// Shows the last frame in the window.
     void present();
+    /// Paints a surface before the frame that first shows it, to take work off that frame; only where frames are
+    /// painted at all.
+    void paint_ahead(const Surface& surface) {
+        if (painted_) painter_.paint(surface);
+    }
+
     /// The last frame as the window shows it.
     Image capture();
     Image capture(const Surface& surface);
