@@ -32,6 +32,9 @@ public:
     void keep_room(const Surface& room, const Surface& gui);
 
     void preload(const Tile& tile);
+    /// Makes one spare target of the first of the sizes that has fewer spare ones than it stands in the list, so
+    /// that surfaces of those sizes later find them ready; whether it made one.
+    bool make_target_ahead(std::span<const Size> sizes);
     /// Reads up to so many tiles' pixels that the dissolves met so far are going to need; how many it read.
     int read_ahead_for_effects(int tiles);
     /// Every picture is loaded again when it is next drawn. What is let go of still serves the frame already
