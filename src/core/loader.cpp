@@ -1,6 +1,7 @@
 #include "core/loader.h"
 
 #include "core/display.h"
+#include "core/pause.h"
 #include "core/room_flow.h"
 #include "runtime/assets.h"
 
@@ -30,7 +31,11 @@ void obj_loader::create() {
     configure(scr_loader_configuration_global());
     if (const LoaderConfiguration* part = loader_configuration_for(current_level)) configure(*part);
     loader_mask_move_by = mask_travel / static_cast<double>(total);
-    game().screen.preload(preload_for_cutscene.at(0)->frames[0]);
+    // All at once: the screen reads them a slice a frame, ahead of the steps, so that a large picture does not
+    // stall the step that shows it.
+    for (const Sprite* sprite : preload_for_cutscene) {
+        for (const Frame& frame : sprite->frames) game().screen.preload(frame);
+    }
     // Beside the list, and not counted in it: the loading room's own pictures, which are shown once the list is
     // done, and those that the room entered places, which the list may lack.
     game().screen.read_ahead(game().assets.pictures_in("loader"));
@@ -95,7 +100,6 @@ void obj_loader::preload_next() {
         currentImageId = 0;
         game().log("Loader: preloading sprite: {}", preload_for_cutscene[++currentSpriteId]->name);
     }
-    game().screen.preload(preload_for_cutscene[currentSpriteId]->frames[currentImageId]);
     lift_mask(0);
     next_step.set(1);
 }
@@ -109,6 +113,9 @@ void obj_loader::lift_mask(double extra) {
 void obj_loader::light_up() {
     lift_mask(mask_last_lift);
     game().frame_rate = original_game_speed;
+    // A pause's targets, made one a frame while the light shows, so that the first pause does not make them all as
+    // it opens.
+    game().screen.make_targets_ahead(pause_target_sizes(game().screen.frame_size));
     for (auto* light : game().all<obj_loading_light>()) light->visible = true;
     game().create<obj_loading_light>(design_size.extent() / 2, "Loading_light");
     after(frames_lit, [this] { scr_go_to_room(game(), previous_level, current_level); });

@@ -8,8 +8,9 @@
 
 namespace ambrelo {
 
-/// The loading room's worker. At full speed it brings one picture a frame into memory and lifts the black mask as it
-/// goes; then it lights up and enters the room that the slot names.
+/// The loading room's worker. At full speed it steps through the pictures of the part of the level entered, one a
+/// frame, while the screen reads them into memory ahead of it, and lifts the black mask as it goes; then it lights up
+/// and enters the room that the slot names.
 class obj_loader : public Object {
 public:
     using Group = std::vector<const Sprite*>;

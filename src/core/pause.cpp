@@ -99,25 +99,27 @@ void smear(Pile& pile, double pixels) {
 
 Box sized(Vec2 size) { return Box::at({}, {std::ceil(size.x), std::ceil(size.y)}); }
 
+constexpr double quarter = 4, half = 2;
+
 // A quarter-size copy brought back to half size, softened with five half-size copies a pixel apart.
 SurfaceRef blurred(Canvas& canvas, const SurfaceRef& picture) {
     const Vec2 size = picture->size().extent();
-    canvas.begin_surface(sized(size / 4), black);
+    canvas.begin_surface(sized(size / quarter), black);
     canvas.surface(picture, canvas.view());
-    const SurfaceRef quarter = canvas.end_surface();
+    const SurfaceRef quartered = canvas.end_surface();
     // Shrunk once and moved by whole pixels, rather than shrunk again for each copy.
-    canvas.begin_surface(sized(size / 2), black);
+    canvas.begin_surface(sized(size / half), black);
     canvas.surface(picture, canvas.view());
-    const SurfaceRef half = canvas.end_surface();
+    const SurfaceRef halved = canvas.end_surface();
 
-    canvas.begin_surface(sized(size / 2), black);
-    canvas.surface(quarter, canvas.view());
+    canvas.begin_surface(sized(size / half), black);
+    canvas.surface(quartered, canvas.view());
     const Copy around[] = {{{-1, 0}, equal_shares[0]},
                            {{0, -1}, equal_shares[1]},
                            {{1, 0}, equal_shares[2]},
                            {{0, 1}, equal_shares[3]},
                            {{0, 0}, equal_shares[4]}};
-    draw_copies(canvas, half, around);
+    draw_copies(canvas, halved, around);
     return canvas.end_surface();
 }
 
@@ -254,6 +256,8 @@ void PauseOwner::scr_ps_surface_create() {
     }
     pauseBG = picture;
     blurBG = blur_isEnabled ? blurred(canvas, pauseBG) : nullptr;
+    // Now, rather than in the first frame that shows the pause, which has the smears to make.
+    if (blurBG) screen.paint_ahead(*blurBG);
     blurBG_scaled = nullptr;
     smearBG = {};
 }
@@ -338,6 +342,13 @@ void obj_pause_obj_parent::create() {
 
 bool scr_pause_check_if_any_paused(Game& game) {
     return std::ranges::any_of(game.all<obj_pause_obj_parent>(), &PauseOwner::game_is_paused);
+}
+
+std::vector<Size> pause_target_sizes(Size frame) {
+    const Vec2 size = frame.extent();
+    const auto of = [](const Box& view) { return Surface{.view = view}.size(); };
+    // The room's picture, the blurred copy stretched, the composed picture and the first smear; the blur's steps.
+    return {frame, frame, frame, frame, of(sized(size / half)), of(sized(size / half)), of(sized(size / quarter))};
 }
 
 }  // namespace ambrelo

@@ -96,6 +96,8 @@ struct obj_pause_obj_parent : PauseOwner {
 };
 
 bool scr_pause_check_if_any_paused(Game& game);
+/// The targets that a pause of a frame of this size paints its copies on, some of them in its first frames.
+std::vector<Size> pause_target_sizes(Size frame);
 inline void scr_pause_game(Game& game) { game.log("pause game"); }
 inline void scr_unpause_game(Game& game) { game.log("unpause game"); }
 

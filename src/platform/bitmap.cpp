@@ -1,5 +1,8 @@
 #include "platform/bitmap.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/quad.h"
 
 namespace ambrelo {
@@ -84,9 +87,41 @@ Bitmap::Bitmap(const Image& image) : Bitmap(image.size) {
     opaque_ = opaque_parts_.size() == 1 && opaque_parts_[0].size() == size_.extent();
 }
 
+namespace {
+
+void copy_pixels(const Canvas& from, const Canvas& to) {
+    for (int y = 0; y < from.size.height; ++y) std::copy_n(from.row(y), from.size.width, to.row(y));
+}
+
+}  // namespace
+
+void Loan::end() {
+    if (lender_) std::exchange(lender_, nullptr)->take_back();
+}
+
+Bitmap::~Bitmap() {
+    if (loan_) loan_->lender_ = nullptr;
+}
+
 Canvas Bitmap::canvas() {
     sealed_ = false;
-    return {&pixels_[stride() + 1], size_, stride()};
+    return loan_ ? loan_->pixels() : own_canvas();
+}
+
+Canvas Bitmap::own_canvas() { return {&pixels_[stride() + 1], size_, stride()}; }
+
+void Bitmap::take_back() {
+    copy_pixels(loan_->pixels(), own_canvas());
+    loan_.reset();
+    sealed_ = false;
+}
+
+void Bitmap::lend(std::shared_ptr<Loan> loan) {
+    if (loan_) loan_->end();
+    loan->end();
+    copy_pixels(canvas(), loan->pixels());
+    loan->lender_ = this;
+    loan_ = std::move(loan);
 }
 
 Image Bitmap::image() const {
@@ -102,7 +137,8 @@ Image Bitmap::image() const {
 
 const Bitmap& Bitmap::sealed() {
     if (sealed_) return *this;
-    const Canvas own = canvas();
+    const Canvas own = own_canvas();
+    if (loan_) copy_pixels(loan_->pixels(), own);
     for (int y = 0; y < size_.height; ++y) {
         own.row(y)[-1] = own.row(y)[0];
         own.row(y)[size_.width] = own.row(y)[size_.width - 1];

@@ -38,36 +38,55 @@ public:
         draw_bitmap(target_->canvas(), bitmap_of(texture).sealed(), placement, paint, part);
     }
     bool keeps_to_parts() const override { return true; }
-    Image read_pixels(Texture& target) override { return bitmap_of(target).image(); }
+    Image read_pixels(Texture& target) override { return bitmap_of(target).sealed().image(); }
 
     void present(Texture& target, std::span<const Box> changed) override {
         if (!window()) return;
-        const Bitmap& picture = bitmap_of(target).sealed();
+        Bitmap& picture = bitmap_of(target);
         window()->show(picture.size());
-        // The window goes on showing the last picture, so when this is the same one again, and the window has lost
-        // nothing meanwhile, only what changed on it goes across.
-        const bool again = std::exchange(shown_, &picture) == &picture;
-        const bool kept = !window()->take_exposed() && again;
+        // SDL makes the window's pixels anew once it has been resized, and lets the old ones go only when asked for
+        // the new: a picture painted on them goes back to its bitmap first.
+        const bool exposed = window()->take_exposed();
+        if (exposed && loan_) loan_->end();
+        const bool again = std::exchange(shown_, &picture) == &picture && !exposed;
         SDL_Surface* screen = sdl::need(SDL_GetWindowSurface(window()->handle()), "Cannot draw in the window");
+        const Box whole = Box::at({}, picture.size().extent());
+        if (Size{screen->w, screen->h} == picture.size() && is_laid_out_as_ours(*screen)) {
+            // Painted where the window shows it, so that only the boxes that changed are to be sent.
+            if (loan_ && loan_->is_with(picture)) return send(changed, *screen);
+            if (loan_) loan_->end();
+            loan_ = std::make_shared<Loan>(canvas_of(*screen));
+            picture.lend(loan_);
+            return send(std::span(&whole, 1), *screen);
+        }
+        if (loan_) loan_->end();
+        loan_.reset();
+        const Bitmap& sealed = picture.sealed();
         if (Size{screen->w, screen->h} == picture.size()) {
-            const Box whole = Box::at({}, picture.size().extent());
-            return copy(picture, kept ? changed : std::span(&whole, 1), *screen);
+            // SDL turns our pixels into the window's, the alpha left out.
+            const sdl::Surface ours(SDL_CreateRGBSurfaceWithFormatFrom(
+                const_cast<Argb*>(sealed.row(0)), sealed.size().width, sealed.size().height, 32,
+                static_cast<int>(sealed.stride() * sizeof(Argb)), SDL_PIXELFORMAT_RGB888));
+            for (SDL_Rect rectangle : rectangles_in(again ? changed : std::span(&whole, 1), *screen)) {
+                SDL_BlitSurface(ours.get(), &rectangle, screen, &rectangle);
+            }
+            return send(again ? changed : std::span(&whole, 1), *screen);
         }
         if (is_laid_out_as_ours(*screen)) {
-            fit(picture, *screen);
+            fit(sealed, *screen);
         } else {
             const sdl::Surface stand_in(
                 sdl::need(SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_RGB888),
                           "Cannot draw in the window"));
-            fit(picture, *stand_in);
+            fit(sealed, *stand_in);
             SDL_BlitSurface(stand_in.get(), nullptr, screen, nullptr);
         }
         SDL_UpdateWindowSurface(window()->handle());
     }
 
 private:
-    /// Only the boxes, to a window of the picture's size. Nothing changed, nothing to show.
-    void copy(const Bitmap& picture, std::span<const Box> boxes, SDL_Surface& surface) {
+    /// The boxes, within the window.
+    const std::vector<SDL_Rect>& rectangles_in(std::span<const Box> boxes, const SDL_Surface& surface) {
         rectangles_.clear();
         for (const Box& box : boxes) {
             const int left = std::max(0, static_cast<int>(box.left)), top = std::max(0, static_cast<int>(box.top));
@@ -75,21 +94,12 @@ private:
             const int bottom = std::min(surface.h, static_cast<int>(box.bottom));
             if (left < right && top < bottom) rectangles_.push_back({left, top, right - left, bottom - top});
         }
-        if (rectangles_.empty()) return;
-        if (is_laid_out_as_ours(surface)) {
-            const Canvas screen = canvas_of(surface);
-            for (const SDL_Rect& rectangle : rectangles_) {
-                for (int y = rectangle.y; y < rectangle.y + rectangle.h; ++y) {
-                    std::copy_n(picture.row(y) + rectangle.x, rectangle.w, screen.row(y) + rectangle.x);
-                }
-            }
-        } else {
-            // SDL turns our pixels into the window's, the alpha left out.
-            const sdl::Surface ours(SDL_CreateRGBSurfaceWithFormatFrom(
-                const_cast<Argb*>(picture.row(0)), picture.size().width, picture.size().height, 32,
-                static_cast<int>(picture.stride() * sizeof(Argb)), SDL_PIXELFORMAT_RGB888));
-            for (SDL_Rect rectangle : rectangles_) SDL_BlitSurface(ours.get(), &rectangle, &surface, &rectangle);
-        }
+        return rectangles_;
+    }
+
+    /// Shows the window what changed in these boxes of its pixels. Nothing changed, nothing to show.
+    void send(std::span<const Box> boxes, const SDL_Surface& surface) {
+        if (rectangles_in(boxes, surface).empty()) return;
         SDL_UpdateWindowSurfaceRects(window()->handle(), rectangles_.data(), static_cast<int>(rectangles_.size()));
     }
 
@@ -108,6 +118,8 @@ private:
     Bitmap* target_ = nullptr;
     /// The last picture that went to the window.
     const Bitmap* shown_ = nullptr;
+    /// The window's pixels, while the picture shown there is painted on them.
+    std::shared_ptr<Loan> loan_;
     std::vector<SDL_Rect> rectangles_;
 };
 

@@ -25,6 +25,12 @@ Texture& cached(Cache& cache, const typename Cache::key_type& key, Make make) {
     return *texture;
 }
 
+/// Held by the painter alone.
+template <class Target>
+bool is_spare(const Target& target) {
+    return target.texture.use_count() == 1;
+}
+
 }  // namespace
 
 Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
@@ -118,6 +124,19 @@ bool Painter::preload(const Tile& tile) {
     return true;
 }
 
+bool Painter::make_target_ahead(std::span<const Size> sizes) {
+    forget_lost_textures();
+    if (std::ranges::count_if(surface_targets_, is_spare<SurfaceTarget>) >= most_spare_targets) return false;
+    for (const Size size : sizes) {
+        const auto spare_of_size = [&](const SurfaceTarget& target) { return is_spare(target) && target.size == size; };
+        if (std::ranges::count_if(surface_targets_, spare_of_size) < std::ranges::count(sizes, size)) {
+            surface_targets_.emplace_back(video_.make_target(size), size);
+            return true;
+        }
+    }
+    return false;
+}
+
 int Painter::read_ahead_for_effects(int tiles) {
     forget_lost_textures();
     int read = 0;
@@ -191,15 +210,14 @@ Texture& Painter::sized(Target& target, Size size) {
 // A surface is painted over every pixel, with its background where nothing else lies, so that a spare target serves
 // as well as a new one.
 std::shared_ptr<Texture> Painter::surface_target(Size size) {
-    const auto spare = [](const SurfaceTarget& target) { return target.texture.use_count() == 1; };
-    const auto fits = [&](const SurfaceTarget& target) { return spare(target) && target.size == size; };
+    const auto fits = [&](const SurfaceTarget& target) { return is_spare(target) && target.size == size; };
     if (const auto found = std::ranges::find_if(surface_targets_, fits); found != surface_targets_.end()) {
         // To the back, so that the spare ones left longest unused are the first to go.
         std::rotate(found, found + 1, surface_targets_.end());
         return surface_targets_.back().texture;
     }
-    if (std::ranges::count_if(surface_targets_, spare) >= most_spare_targets) {
-        surface_targets_.erase(std::ranges::find_if(surface_targets_, spare));
+    if (std::ranges::count_if(surface_targets_, is_spare<SurfaceTarget>) >= most_spare_targets) {
+        surface_targets_.erase(std::ranges::find_if(surface_targets_, is_spare<SurfaceTarget>));
     }
     return surface_targets_.emplace_back(video_.make_target(size), size).texture;
 }

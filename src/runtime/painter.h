@@ -33,6 +33,9 @@ public:
 
     /// Reads a tile's picture unless it is in memory; whether it had to.
     bool preload(const Tile& tile);
+    /// Makes one spare target of the first of the sizes that has fewer spare ones than it stands in the list, so
+    /// that surfaces of those sizes later find them ready; whether it made one.
+    bool make_target_ahead(std::span<const Size> sizes);
     /// Reads up to so many tiles' pixels that the dissolves met so far are going to need; how many it read.
     int read_ahead_for_effects(int tiles);
     /// Every picture is loaded again when it is next drawn. What is let go of still serves the frame already

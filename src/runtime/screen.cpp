@@ -8,6 +8,8 @@ namespace ambrelo {
 namespace {
 
 constexpr int tiles_read_ahead_per_frame = 2;
+/// What a frame reads of the pictures asked for: some ten milliseconds even of a sky's busy tiles, on a busy machine.
+constexpr double most_pixels_preloaded_per_frame = 500'000;
 /// A release asked for in a step must outlast the frame drawn in that step, which still shows the room left.
 constexpr int frames_drawn_with_released = 2;
 
@@ -23,6 +25,13 @@ void for_each_tile(std::span<const Sprite* const> pictures, Visit visit) {
             if (attachment.piece) frame_tiles(*attachment.piece);
         }
     }
+}
+
+double pixels_in(const Tile& tile) { return tile.box.width() * tile.box.height(); }
+
+/// Whether the frame's slice goes on with the tile: its first tile always goes in it.
+bool goes_in_slice(double pixels_in_slice, const Tile& tile) {
+    return pixels_in_slice == 0 || pixels_in_slice + pixels_in(tile) <= most_pixels_preloaded_per_frame;
 }
 
 }  // namespace
@@ -47,7 +56,9 @@ void Screen::release_pictures(std::span<const Sprite* const> pictures) {
         released.insert(&tile);
         painter_.release(tile);
     });
-    std::erase_if(to_read_ahead_, [&](const Tile* tile) { return released.contains(tile); });
+    const auto was_released = [&](const Tile* tile) { return released.contains(tile); };
+    std::erase_if(to_preload_, was_released);
+    std::erase_if(to_read_ahead_, was_released);
     frames_keeping_released_ = frames_drawn_with_released;
 }
 
@@ -55,16 +66,28 @@ void Screen::read_ahead(std::span<const Sprite* const> pictures) {
     for_each_tile(pictures, [&](const Tile& tile) { to_read_ahead_.push_back(&tile); });
 }
 
+void Screen::preload(const Frame& frame) {
+    for (const Tile& tile : frame.tiles) to_preload_.push_back(&tile);
+}
+
 void Screen::load_preloads() {
-    for (const Frame* frame : to_preload_) {
-        for (const Tile& tile : frame->tiles) painter_.preload(tile);
+    double pixels_in_slice = 0;
+    for (; !to_preload_.empty() && goes_in_slice(pixels_in_slice, *to_preload_.front()); to_preload_.pop_front()) {
+        pixels_in_slice += pixels_in(*to_preload_.front());
+        painter_.preload(*to_preload_.front());
     }
-    to_preload_.clear();
-    // What is in memory already takes none of a frame's share.
+    // In a frame that read pictures asked for, what is read ahead has only what is left of its slice; what is in
+    // memory already takes none of it.
+    const bool preloaded = pixels_in_slice > 0;
     for (int read = painter_.read_ahead_for_effects(tiles_read_ahead_per_frame);
-         read < tiles_read_ahead_per_frame && !to_read_ahead_.empty(); to_read_ahead_.pop_front()) {
-        if (painter_.preload(*to_read_ahead_.front())) ++read;
+         read < tiles_read_ahead_per_frame && !to_read_ahead_.empty() &&
+         (!preloaded || goes_in_slice(pixels_in_slice, *to_read_ahead_.front()));
+         to_read_ahead_.pop_front()) {
+        if (!painter_.preload(*to_read_ahead_.front())) continue;
+        pixels_in_slice += pixels_in(*to_read_ahead_.front());
+        ++read;
     }
+    if (!targets_ahead_.empty() && !painter_.make_target_ahead(targets_ahead_)) targets_ahead_.clear();
 }
 
 void Screen::present() {

@@ -33,11 +33,14 @@ public:
     /// The room pass, its pixels taken from the window where it was shown there: cheaper than painting it again.
     const SurfaceRef& room_picture();
 
-    /// Asks for a picture to be in memory before it is drawn.
-    void preload(const Frame& frame) { to_preload_.push_back(&frame); }
+    /// Asks for a picture to be in memory before it is drawn. What is asked for is read a slice a frame, in turn, so
+    /// that no frame stalls on a large picture or on many.
+    void preload(const Frame& frame);
     /// Has pictures loaded a little every frame, while the game goes on; of a skeleton, the pieces it wears.
     void read_ahead(std::span<const Sprite* const> pictures);
-    /// Reads them. A game without a window has no need to.
+    /// Has spare targets of these sizes made, one a frame, for the surfaces that are going to want them.
+    void make_targets_ahead(std::vector<Size> sizes) { targets_ahead_ = std::move(sizes); }
+    /// Reads them, and makes a target ahead. A game without a window has no need to.
     void load_preloads();
     /// All pictures, or some, are read again when next drawn. The frame already drawn keeps what it shows, so
     /// that the last look at a room that is being left does not read it all again.
@@ -48,6 +51,12 @@ public:
 
     /// Shows the last frame in the window.
     void present();
+    /// Paints a surface before the frame that first shows it, to take work off that frame; only where frames are
+    /// painted at all.
+    void paint_ahead(const Surface& surface) {
+        if (painted_) painter_.paint(surface);
+    }
+
     /// The last frame as the window shows it.
     Image capture();
     Image capture(const Surface& surface);
@@ -59,8 +68,9 @@ private:
     Painter painter_;
     SurfaceRef room_ = std::make_shared<Surface>(), gui_ = room_;
     bool painted_ = false;  ///< the last frame, on the painter's screen
-    std::vector<const Frame*> to_preload_;
+    std::deque<const Tile*> to_preload_;
     std::deque<const Tile*> to_read_ahead_;
+    std::vector<Size> targets_ahead_;
     int frames_keeping_released_ = 0;
     const Frame* cursor_ = nullptr;
     std::optional<const Frame*> shown_cursor_;

@@ -104,32 +104,53 @@ TEST_F(UnseenWindow, APictureGoesAcrossWholeOnceTheWindowMayHaveLostIt) {
     window.poll();
     const SDL_Surface* surface = SDL_GetWindowSurface(window.handle());
     const Size size{surface->w, surface->h};
+    const Box left_half{0, 0, size.width / 2.0, static_cast<double>(size.height)};
     const auto picture = video->make_target(size);
-    const auto paint = [&](Color color) {
+    const auto paint = [&](const Box& box, Color color) {
         video->set_target(*picture);
-        video->clear(color);
+        video->fill(box, {color});
     };
-    const auto shown = [&] {
+    const auto shown_at = [&](double x) {
         const SDL_Surface* now = SDL_GetWindowSurface(window.handle());
-        Color middle;
-        SDL_GetRGB(static_cast<const Uint32*>(now->pixels)[now->pitch / 4 * (now->h / 2) + now->w / 2], now->format,
-                   &middle.r, &middle.g, &middle.b);
-        return middle;
+        Color pixel;
+        SDL_GetRGB(static_cast<const Uint32*>(now->pixels)[now->pitch / 4 * (now->h / 2) + int(now->w * x)],
+                   now->format, &pixel.r, &pixel.g, &pixel.b);
+        return pixel;
     };
-    paint({255, 0, 0});
+    const auto read_at = [&](double x) {
+        const Image image = video->read_pixels(*picture);
+        const Pixel pixel = image.at(int(size.width * x), size.height / 2);
+        return Color{pixel.r, pixel.g, pixel.b};
+    };
+    constexpr Color red{255, 0, 0}, blue{0, 0, 255}, green{0, 255, 0};
+    paint(Box::at({}, size.extent()), red);
     video->present(*picture, std::array{Box::at({}, size.extent())});
     window.poll();
     video->present(*picture, {});
-    EXPECT_EQ(shown(), (Color{255, 0, 0}));
+    EXPECT_EQ(shown_at(0.5), red);
 
-    // A picture said to be unchanged is not carried across again, unless the window may have lost it.
-    paint({0, 0, 255});
-    video->present(*picture, {});
-    EXPECT_EQ(shown(), (Color{255, 0, 0}));
+    // What is painted once the picture is in the window is read back from there.
+    paint(left_half, blue);
+    video->present(*picture, std::array{left_half});
+    EXPECT_EQ(read_at(0.25), blue);
+    EXPECT_EQ(read_at(0.75), red);
+
+    // Whatever the window had, its new pixels get the whole picture, and painting goes on where they are.
+    for (int round = 0; round < 2; ++round) {
+        window.switch_full_screen();
+        window.poll();
+        video->present(*picture, {});
+    }
+    ASSERT_EQ(SDL_GetWindowSurface(window.handle())->w, size.width);
+    EXPECT_EQ(shown_at(0.25), blue);
+    EXPECT_EQ(shown_at(0.75), red);
     push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}});
     window.poll();
-    video->present(*picture, {});
-    EXPECT_EQ(shown(), (Color{0, 0, 255}));
+    paint(left_half, green);
+    video->present(*picture, std::array{left_half});
+    EXPECT_EQ(shown_at(0.25), green);
+    EXPECT_EQ(read_at(0.25), green);
+    EXPECT_EQ(read_at(0.75), red);
 }
 
 }  // namespace

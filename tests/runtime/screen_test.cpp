@@ -10,10 +10,11 @@
 namespace ambrelo {
 namespace {
 
-/// The windowless video, counting the pictures read from disk.
+/// The windowless video, counting the pictures read from disk and the targets made.
 class CountingVideo final : public Video {
 public:
     int reads = 0;
+    int targets = 0;
 
     Image load_image(const std::string& path) override {
         ++reads;
@@ -21,7 +22,10 @@ public:
     }
     bool save_image(const Image& image, const std::string& path) override { return inner_->save_image(image, path); }
     std::unique_ptr<Texture> make_texture(const Image& image) override { return inner_->make_texture(image); }
-    std::unique_ptr<Texture> make_target(Size size) override { return inner_->make_target(size); }
+    std::unique_ptr<Texture> make_target(Size size) override {
+        ++targets;
+        return inner_->make_target(size);
+    }
     int generation() const override { return inner_->generation(); }
     void set_target(Texture& target) override { inner_->set_target(target); }
     void clear(Color color) override { inner_->clear(color); }
@@ -105,6 +109,47 @@ TEST_F(Reading, PicturesReadAheadAFewAFrameAreNotReadWhenShown) {
     screen.read_ahead(std::vector{block, block, mill});
     screen.load_preloads();
     EXPECT_EQ(video.reads, 6);
+}
+
+TEST_F(Reading, PicturesAskedForAreReadASliceAFrameInTurnAndWhatIsReadAheadTakesWhatIsLeft) {
+    // Each file drawn far larger than a frame's slice, as a sky is.
+    std::vector<Frame> skies;
+    for (const Sprite* picture : {block, mill}) {
+        for (const Frame& frame : picture->frames) {
+            skies.push_back({.tiles = {{frame.tiles.at(0).file, Box{0, 0, 2000, 2000}}}});
+        }
+    }
+    screen.read_ahead(std::vector{&assets.sprite("spr_yard_ring")});
+    for (const Frame& sky : skies) screen.preload(sky);
+    for (int frame = 1; frame <= 3; ++frame) {
+        screen.load_preloads();
+        EXPECT_EQ(video.reads, frame);
+    }
+    screen.load_preloads();
+    EXPECT_EQ(video.reads, 4);
+
+    // Small pictures go many to a slice.
+    screen.release_textures();
+    screen.preload(block->frames[0]);
+    for (const Frame& frame : mill->frames) screen.preload(frame);
+    screen.load_preloads();
+    EXPECT_EQ(video.reads, 7);
+}
+
+TEST_F(Reading, TargetsMadeAheadServeTheSurfacesThatComeLaterAndAreNotMadeTwice) {
+    const Size size{400, 300};
+    for (int trip = 0; trip < 2; ++trip) {
+        screen.make_targets_ahead({size, size});
+        for (int frame = 0; frame < 3; ++frame) screen.load_preloads();
+        EXPECT_EQ(video.targets, 2);
+    }
+    const int before = video.targets;
+    std::vector<SurfaceRef> surfaces;
+    for (int i = 0; i < 2; ++i) {
+        surfaces.push_back(std::make_shared<Surface>(Surface{.view = Box::at({}, size.extent())}));
+        screen.capture(*surfaces.back());
+    }
+    EXPECT_EQ(video.targets, before);
 }
 
 // The room's picture is taken from the screen only while the screen shows that very frame, and not the GUI over it.
