@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "core/display.h"
+#include "core/room_flow.h"
 #include "front_end/menu_music.h"
 #include "front_end/menu_room.h"
 #include "front_end/screens.h"
@@ -22,6 +23,8 @@ struct obj_splash_logo : Object {
         after(1, [this] {
             preload_menu_sounds(game());
             game().screen.read_ahead(game().assets.pictures_in("menu"));
+            // Its skeletons too, which take long to read: not at the menu's first frame, while its music begins.
+            read_ahead_room(game(), "menu");
         });
     }
 

@@ -27,6 +27,16 @@ int first_at(double edge) { return static_cast<int>(std::ceil(std::clamp(edge, -
 }  // namespace
 
 void Overdraw::start(Size canvas) {
+    if (canvas == canvas_) {
+        // Only what was reached has anything to forget.
+        for (std::size_t row = 0; row < reached_.size(); ++row) {
+            auto& [from, to] = reached_[row];
+            if (from <= to) std::fill_n(covered_.begin() + row * columns_ + from, to - from + 1, 0);
+            from = INT_MAX;
+            to = INT_MIN;
+        }
+        return;
+    }
     canvas_ = canvas;
     columns_ = (canvas.width + block - 1) / block;
     const int rows = (canvas.height + block - 1) / block;
@@ -71,37 +81,69 @@ void Overdraw::add_opaque(const Box& bounds) {
     }
 }
 
+// Only the highest and the lowest rows of blocks that show anything are looked at whole: the others can only reach
+// further sideways, which is found from their ends.
 std::optional<Box> Overdraw::showing(const Box& bounds) const {
     const Pixels touched = pixels_in(bounds, margin);
     if (touched.is_empty()) return std::nullopt;
-    Pixels shown{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    const auto show = [&](int left, int top, int right, int bottom) {
-        shown = {std::min(shown.left, left), std::min(shown.top, top), std::max(shown.right, right),
-                 std::max(shown.bottom, bottom)};
-    };
     const int first = touched.left / block, last = (touched.right - 1) / block;
+    const int top = touched.top / block, bottom = (touched.bottom - 1) / block;
     const std::uint64_t left_edge = columns_in_block(touched, first), right_edge = columns_in_block(touched, last);
-    for (int row = touched.top / block; row <= (touched.bottom - 1) / block; ++row) {
+    // What of a block is touched and not covered, given the rows of it that are touched.
+    const auto open = [&](int row, std::uint64_t bits, int column) {
+        if (column == first) {
+            bits &= left_edge;
+        } else if (column == last) {
+            bits &= right_edge;
+        }
+        const auto [from, to] = reached_[row];
+        return column < from || column > to ? bits : bits & ~covered_[row * columns_ + column];
+    };
+    Pixels shown{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    const auto widen = [&](int column, std::uint64_t bits) {
+        shown.left = std::min(shown.left, column * block + first_column(bits));
+        shown.right = std::max(shown.right, column * block + end_column(bits));
+    };
+    const auto whole_row = [&](int row) {
         const std::uint64_t rows = rows_in_block(touched, row);
-        const int top = row * block;
-        if (const auto [from, to] = reached_[row]; to < first || from > last) {
-            show(touched.left, top + first_row(rows), touched.right, top + end_row(rows));
-            continue;
-        }
-        const std::uint64_t* blocks = &covered_[row * columns_];
-        std::uint64_t open = 0;
-        int left = INT_MAX, right = INT_MIN;
+        std::uint64_t all = 0;
         for (int column = first; column <= last; ++column) {
-            const std::uint64_t in = column == first ? rows & left_edge : column == last ? rows & right_edge : rows;
-            const std::uint64_t bits = in & ~blocks[column];
+            const std::uint64_t bits = open(row, rows, column);
             if (bits == 0) continue;
-            open |= bits;
-            left = std::min(left, column * block + first_column(bits));
-            right = column * block + end_column(bits);
+            all |= bits;
+            widen(column, bits);
         }
-        if (open != 0) show(left, top + first_row(open), right, top + end_row(open));
+        return all;
+    };
+
+    int upper = top;
+    std::uint64_t upper_bits = 0;
+    for (; upper <= bottom && (upper_bits = whole_row(upper)) == 0; ++upper) {
     }
-    if (shown.is_empty()) return std::nullopt;
+    if (upper > bottom) return std::nullopt;
+    int lower = bottom;
+    std::uint64_t lower_bits = upper_bits;
+    for (; lower > upper && (lower_bits = whole_row(lower)) == 0; --lower) {
+    }
+    if (lower == upper) lower_bits = upper_bits;
+    shown.top = upper * block + first_row(upper_bits);
+    shown.bottom = lower * block + end_row(lower_bits);
+
+    for (int row = upper + 1; row < lower; ++row) {
+        const std::uint64_t rows = rows_in_block(touched, row);
+        for (int column = first; column <= shown.left / block; ++column) {
+            if (const std::uint64_t bits = open(row, rows, column)) {
+                widen(column, bits);
+                break;
+            }
+        }
+        for (int column = last; column >= (shown.right - 1) / block; --column) {
+            if (const std::uint64_t bits = open(row, rows, column)) {
+                widen(column, bits);
+                break;
+            }
+        }
+    }
     return Box{static_cast<double>(shown.left), static_cast<double>(shown.top), static_cast<double>(shown.right),
                static_cast<double>(shown.bottom)};
 }

@@ -67,8 +67,13 @@ Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
         paint_pass(room_pass_, *on_screen);
     }
     paint_pass(gui_pass_, *on_screen);
-    repainted_.insert(repainted_.end(), on_screen->begin(), on_screen->end());
-    make_disjoint(repainted_);
+    // Those of one frame are disjoint already.
+    if (repainted_.empty()) {
+        repainted_ = *on_screen;
+    } else {
+        repainted_.insert(repainted_.end(), on_screen->begin(), on_screen->end());
+        make_disjoint(repainted_);
+    }
     return screen;
 }
 
@@ -112,9 +117,11 @@ void Painter::keep_room(const Surface& room, const Surface& gui) {
     room.texture_generation = generation_;
 }
 
-void Painter::preload(const Tile& tile) {
+bool Painter::preload(const Tile& tile) {
     forget_lost_textures();
+    if (const auto loaded = tiles_.find(tile.file); loaded != tiles_.end() && loaded->second.texture) return false;
     decoded(tile);
+    return true;
 }
 
 bool Painter::make_target_ahead(std::span<const Size> sizes) {

@@ -73,17 +73,21 @@ void make_disjoint(std::vector<Box>& boxes) {
     for (const Box& box : boxes) edges.insert(edges.end(), {box.top, box.bottom});
     std::ranges::sort(edges);
     edges.erase(std::ranges::unique(edges).begin(), edges.end());
-    std::ranges::sort(boxes, {}, &Box::left);
+    std::ranges::sort(boxes, {}, &Box::top);
 
     // Band by band between the edges, the spans across that the boxes cover, each carried on from the band above
-    // where it is just as wide.
-    std::vector<Box> done, open, carried;
+    // where it is just as wide. The boxes that reach across a band are kept in order of their left edges.
+    std::vector<Box> done, open, carried, across;
     std::vector<std::pair<double, double>> spans;
+    auto next = boxes.begin();
     for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
         const double top = edges[band], bottom = edges[band + 1];
+        std::erase_if(across, [&](const Box& box) { return box.bottom <= top; });
+        for (; next != boxes.end() && next->top <= top; ++next) {
+            if (next->bottom > top) across.insert(std::ranges::upper_bound(across, next->left, {}, &Box::left), *next);
+        }
         spans.clear();
-        for (const Box& box : boxes) {
-            if (box.top > top || box.bottom < bottom) continue;
+        for (const Box& box : across) {
             if (!spans.empty() && box.left <= spans.back().second) {
                 spans.back().second = std::max(spans.back().second, box.right);
             } else {

@@ -18,7 +18,11 @@ struct Mark {
     Paint paint;
     Box bounds;  ///< all that it may touch
 
-    bool operator==(const Mark&) const = default;
+    /// The cheap fields first, for marks that differ mostly differ in where they lie.
+    bool operator==(const Mark& other) const {
+        return tile == other.tile && bounds == other.bounds && place == other.place && paint == other.paint &&
+               what == other.what;
+    }
 };
 
 /// The pixels of a canvas that differ from the last frame to this one, found by comparing what each draws, in order.

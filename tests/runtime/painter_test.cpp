@@ -48,6 +48,50 @@ TEST(Overdraw, LeavesShowingWhatNoLaterBoxCovers) {
     }
 }
 
+// Boxes on a grid of quarter pixels: an edge through a pixel's centre leaves it touched, but not covered.
+TEST(Overdraw, ShowsTheBoundsOfJustThePixelsThatNoLaterBoxCovers) {
+    std::mt19937 random(5);
+    constexpr Size canvas{100, 80};
+    const auto some_box = [&](int most) {
+        const auto quarters = [&](int from, int span) {
+            return (from * 4 + static_cast<int>(random() % (span * 4))) / 4.0;
+        };
+        const double left = quarters(-10, 110), top = quarters(-10, 90);
+        return Box{left, top, left + quarters(0, most), top + quarters(0, most)};
+    };
+    // One for all rounds, so that each start must forget all that the last covered.
+    Overdraw overdraw;
+    for (int round = 0; round < 400; ++round) {
+        overdraw.start(canvas);
+        std::vector<Box> opaque;
+        for (int i = 0; i < 1 + round % 20; ++i) {
+            overdraw.add_opaque(opaque.emplace_back(some_box(round % 2 ? 60 : 15)));
+        }
+        const Box drawn = some_box(90);
+
+        std::optional<Box> expected;
+        for (int y = 0; y < canvas.height; ++y) {
+            for (int x = 0; x < canvas.width; ++x) {
+                const double across = x + 0.5, down = y + 0.5;
+                const bool touched =
+                    drawn.left <= across && across <= drawn.right && drawn.top <= down && down <= drawn.bottom;
+                const bool covered = std::ranges::any_of(opaque, [&](const Box& box) {
+                    return box.left < across && across < box.right && box.top < down && down < box.bottom;
+                });
+                if (!touched || covered) continue;
+                const Box pixel{static_cast<double>(x), static_cast<double>(y), x + 1.0, y + 1.0};
+                expected = expected ? expected->joined(pixel) : pixel;
+            }
+        }
+        const std::optional<Box> shown = overdraw.showing(drawn);
+        ASSERT_EQ(shown.has_value(), expected.has_value()) << "round " << round;
+        if (!expected) continue;
+        EXPECT_EQ(std::tuple(shown->left, shown->top, shown->right, shown->bottom),
+                  std::tuple(expected->left, expected->top, expected->right, expected->bottom))
+            << "round " << round;
+    }
+}
+
 TEST(Redraw, DisjointBoxesCoverJustThePixelsOfTheBoxesGiven) {
     std::mt19937 random(3);
     constexpr Size canvas{60, 40};
