@@ -42,6 +42,15 @@ struct Span {
     }
 };
 
+/// How far down a turned picture is read before it is drawn.
+constexpr int rows_read_ahead = 2;
+
+/// Asks for the pixel so many on from another to be fetched, without reading it: it may lie past the picture.
+void read_soon(const Argb* pixel, std::ptrdiff_t pixels_on) {
+    __builtin_prefetch(
+        reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(pixel) + pixels_on * sizeof(Argb)));
+}
+
 /// Room for `length` pixels, rounded up to whole quads.
 std::vector<Argb> scratch_row(int length) { return std::vector<Argb>(length + quad::width); }
 
@@ -207,6 +216,10 @@ private:
         const auto stride = static_cast<std::uint32_t>(bitmap_->stride());
         const Quad steps{0, 1, 2, 3};
         const std::uint32_t du = fixed(inverse_.a * shrink_), dv = fixed(inverse_.b * shrink_);
+        // A turned row steps down the picture's rows as it goes, which the processor does not foresee, so what a row a
+        // little further down will read of the picture is asked for while this one is drawn.
+        const std::ptrdiff_t ahead = std::lrint(inverse_.c * shrink_ * rows_read_ahead) +
+                                     (std::lrint(inverse_.d * shrink_ * rows_read_ahead) + 1) * bitmap_->stride();
 
         for (int y = rows_.begin; y < rows_.end; ++y) {
             // The odd share of a hair keeps the nudge from running along a diagonal seam.
@@ -223,6 +236,7 @@ private:
                 const Quad inside = Quad(steps < quad::repeated(shown.length() - x));
                 std::uint32_t offsets[quad::width];
                 quad::store(offsets, ((v >> fraction_bits) * stride + (u >> fraction_bits)) & inside);
+                read_soon(corner + offsets[0], ahead);
                 const auto [top_left, top_right] = gather_pairs(corner, offsets);
                 const auto [bottom_left, bottom_right] = gather_pairs(corner + stride, offsets);
                 if (quad::is_zero(top_left | top_right | bottom_left | bottom_right)) {
