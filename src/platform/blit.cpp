@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/brush.h"
 #include "platform/quad.h"
 
 namespace ambrelo {
@@ -54,59 +55,6 @@ void read_soon(const Argb* pixel, std::ptrdiff_t pixels_on) {
 /// Room for `length` pixels, rounded up to whole quads.
 std::vector<Argb> scratch_row(int length) { return std::vector<Argb>(length + quad::width); }
 
-/// Lays rows of pixels on a canvas with one paint.
-class Brush {
-public:
-    Brush(const Paint& paint, bool opaque_source) : blend_(paint.blend) {
-        const double alpha = blend_ == Blend::multiply ? 1 : std::clamp(paint.alpha, 0.0, 1.0);
-        const auto factor = [&](int channel) {
-            return static_cast<std::uint32_t>(std::lrint(channel * alpha * 256 / 255));
-        };
-        blue_red_ = Words(quad::repeated(factor(paint.color.b) | factor(paint.color.r) << 16));
-        green_alpha_ = Words(quad::repeated(factor(paint.color.g) | factor(255) << 16));
-        plain_ = blend_ == Blend::normal && paint.color == white && factor(255) == 256;
-        copies_ = plain_ && opaque_source;
-    }
-
-    bool copies() const { return copies_; }
-
-    void lay(Argb* target, const Argb* source, int length) const {
-        if (copies_) {
-            std::copy_n(source, length, target);
-        } else if (plain_) {
-            lay(target, source, length, [](Quad s, Quad t) { return quad::over(s, t); });
-        } else if (blend_ == Blend::normal) {
-            lay_tinted<quad::over>(target, source, length);
-        } else if (blend_ == Blend::add) {
-            lay_tinted<quad::added>(target, source, length);
-        } else {
-            lay_tinted<quad::multiplied>(target, source, length);
-        }
-    }
-
-private:
-    template <auto combine>
-    void lay_tinted(Argb* target, const Argb* source, int length) const {
-        lay(target, source, length,
-            [*this](Quad s, Quad t) { return combine(quad::scaled(s, blue_red_, green_alpha_), t); });
-    }
-
-    static void lay(Argb* target, const Argb* source, int length, auto combine) {
-        int x = 0;
-        for (; x + quad::width <= length; x += quad::width) {
-            const Quad pixels = quad::load(source + x);
-            if (!quad::is_zero(pixels)) quad::store(target + x, combine(pixels, quad::load(target + x)));
-        }
-        for (; x < length; ++x) target[x] = combine(Quad{source[x]}, Quad{target[x]})[0];
-    }
-
-    Blend blend_;
-    Words blue_red_;
-    Words green_alpha_;
-    bool plain_;
-    bool copies_;
-};
-
 /// Four pixels, and the four to the right of them.
 std::pair<Quad, Quad> gather_pairs(const Argb* pixels, const std::uint32_t* offsets) {
     const auto pair = [&](int i) {
@@ -122,12 +70,14 @@ std::pair<Quad, Quad> gather_pairs(const Argb* pixels, const std::uint32_t* offs
 /// One picture on its way to the canvas. Sampling positions count from the middle of the sealed corner pixel.
 class Blit {
 public:
-    Blit(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint, const Box& part)
+    Blit(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint, const Box& part,
+         int lanes)
         : canvas_(canvas),
           bitmap_(&bitmap),
           size_(bitmap.size()),
           inverse_(placement.inverse()),
-          brush_(paint, bitmap.is_opaque()) {
+          brush_(paint, bitmap.is_opaque(), lanes),
+          wide_(lanes > quad::width && Brush::widest() > quad::width) {
         const Box bounds = placement.bounds_of(Box::at({}, size_.extent()));
         columns_ = Span{0, canvas.size.width}.between(bounds.left, bounds.right);
         rows_ = Span{0, canvas.size.height}.between(bounds.top, bounds.bottom);
@@ -145,10 +95,14 @@ public:
 
         const double stride = std::min(std::hypot(inverse_.a, inverse_.b), std::hypot(inverse_.c, inverse_.d));
         for (; stride * shrink_ > 2; shrink_ /= 2) bitmap_ = &bitmap_->halved();
-        inverse_.is_upright() ? stretched() : turned();
+        wide_ ? resampled_wide() : resampled();
     }
 
 private:
+    void resampled() const { inverse_.is_upright() ? stretched() : turned(); }
+    /// The same pixels, in the wider registers' instructions.
+    [[gnu::target("avx2"), gnu::flatten]] void resampled_wide() const { resampled(); }
+
     Vec2 sample_at(int x, int y) const { return inverse_ * Vec2{x + 0.5, y + 0.5} * shrink_ + Vec2{0.5, 0.5}; }
 
     void moved() const {
@@ -175,9 +129,9 @@ private:
 
         // Kept spread into words, as the second mix wants them.
         struct Row {
-            std::vector<quad::Spread> pixels;
+            std::vector<quad::Spread<Quad>> pixels;
             int source = -1;
-        } cache[2] = {{std::vector<quad::Spread>(quads)}, {std::vector<quad::Spread>(quads)}};
+        } cache[2] = {{std::vector<quad::Spread<Quad>>(quads)}, {std::vector<quad::Spread<Quad>>(quads)}};
         const auto stretched_row = [&](int v) {
             Row& row = cache[v % 2];
             if (std::exchange(row.source, v) == v) return row.pixels.data();
@@ -193,8 +147,8 @@ private:
         Argb* out = scratch.data();
         for (int y = rows_.begin; y < rows_.end; ++y) {
             const int v = fixed(sample_at(0, y).y);
-            const quad::Spread* upper = stretched_row(v >> fraction_bits);
-            const quad::Spread* lower = stretched_row((v >> fraction_bits) + 1);
+            const quad::Spread<Quad>* upper = stretched_row(v >> fraction_bits);
+            const quad::Spread<Quad>* lower = stretched_row((v >> fraction_bits) + 1);
             const Words part = fraction_of(quad::repeated(v)), rest = 256 - part;
             const auto mixed = [&](int q) { return quad::packed(quad::mixed_spread(upper[q], lower[q], part, rest)); };
             Argb* row = canvas_.row(y) + columns_.begin;
@@ -246,8 +200,8 @@ private:
                 using quad::spread;
                 const Words across = fraction_of(u), down = fraction_of(v);
                 const Words rest_across = 256 - across;
-                const quad::Spread top = mixed_spread(spread(top_left), spread(top_right), across, rest_across);
-                const quad::Spread bottom =
+                const quad::Spread<Quad> top = mixed_spread(spread(top_left), spread(top_right), across, rest_across);
+                const quad::Spread<Quad> bottom =
                     mixed_spread(spread(bottom_left), spread(bottom_right), across, rest_across);
                 quad::store(out + x, quad::packed(mixed_spread(top, bottom, down, 256 - down)));
             }
@@ -260,6 +214,7 @@ private:
     Size size_;  ///< before any halving
     Transform inverse_;
     Brush brush_;
+    bool wide_;
     Span columns_;
     Span shown_columns_;  ///< those of them inside the part
     Span rows_;
@@ -278,13 +233,13 @@ void fill_box(const Canvas& canvas, const Box& box, const Paint& paint) {
 }
 
 void draw_bitmap(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint,
-                 const Box& part) {
+                 const Box& part, int lanes) {
     // Squeezed flatter than this it covers next to nothing, and its inverse would overflow the fixed-point steps.
     constexpr double thinnest = 1.0 / 4096;
     const double longest = std::max(std::hypot(placement.a, placement.b), std::hypot(placement.c, placement.d));
     const bool drawable =
         std::abs(placement.determinant()) > thinnest * longest && std::isfinite(placement.tx + placement.ty);
-    if (drawable) Blit(canvas, bitmap, placement, paint, part).run();
+    if (drawable) Blit(canvas, bitmap, placement, paint, part, lanes).run();
 }
 
 void draw_bitmap(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint) {
