@@ -5,11 +5,15 @@
 #include "platform/brush.h"
 #include "platform/quad.h"
 
+// As in the vectors' own header: the wide ones never leave the functions made for them.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace ambrelo {
 namespace {
 
 using quad::Quad;
 using quad::Words;
+using Wide = quad::Lanes<8>::Pixels;
 
 /// Pixel centres are taken to lie a hair further on, so that rounding cannot give one on a seam to both tiles.
 constexpr double hair = 1e-6;
@@ -17,7 +21,10 @@ constexpr double centre = 0.5 + hair;
 constexpr int fraction_bits = 16;
 
 int fixed(double value) { return static_cast<int>(std::lrint(value * (1 << fraction_bits))); }
-Words fraction_of(Quad positions) { return quad::factors(positions >> (fraction_bits - 8) & 0xff); }
+template <class Pixels>
+quad::WordsLike<Pixels> fraction_of(Pixels positions) {
+    return quad::factors(positions >> (fraction_bits - 8) & 0xff);
+}
 
 struct Span {
     int begin = 0;
@@ -52,8 +59,8 @@ void read_soon(const Argb* pixel, std::ptrdiff_t pixels_on) {
         reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(pixel) + pixels_on * sizeof(Argb)));
 }
 
-/// Room for `length` pixels, rounded up to whole quads.
-std::vector<Argb> scratch_row(int length) { return std::vector<Argb>(length + quad::width); }
+/// Room for `length` pixels, rounded up to whole wide vectors.
+std::vector<Argb> scratch_row(int length) { return std::vector<Argb>(length + quad::lanes_of<Wide>); }
 
 /// Four pixels, and the four to the right of them.
 std::pair<Quad, Quad> gather_pairs(const Argb* pixels, const std::uint32_t* offsets) {
@@ -65,6 +72,19 @@ std::pair<Quad, Quad> gather_pairs(const Argb* pixels, const std::uint32_t* offs
     const Quad front = Quad(quad::Halves{pair(0), pair(1)});
     const Quad back = Quad(quad::Halves{pair(2), pair(3)});
     return {__builtin_shufflevector(front, back, 0, 2, 4, 6), __builtin_shufflevector(front, back, 1, 3, 5, 7)};
+}
+
+/// The same for as many pixels as a vector holds.
+template <class Pixels>
+std::pair<Pixels, Pixels> gather_pairs_for(const Argb* pixels, const std::uint32_t* offsets) {
+    if constexpr (std::is_same_v<Pixels, Quad>) {
+        return gather_pairs(pixels, offsets);
+    } else {
+        const auto [left, right] = gather_pairs(pixels, offsets);
+        const auto [next_left, next_right] = gather_pairs(pixels, offsets + quad::width);
+        return {__builtin_shufflevector(left, next_left, 0, 1, 2, 3, 4, 5, 6, 7),
+                __builtin_shufflevector(right, next_right, 0, 1, 2, 3, 4, 5, 6, 7)};
+    }
 }
 
 /// One picture on its way to the canvas. Sampling positions count from the middle of the sealed corner pixel.
@@ -95,13 +115,16 @@ public:
 
         const double stride = std::min(std::hypot(inverse_.a, inverse_.b), std::hypot(inverse_.c, inverse_.d));
         for (; stride * shrink_ > 2; shrink_ /= 2) bitmap_ = &bitmap_->halved();
-        wide_ ? resampled_wide() : resampled();
+        wide_ ? resampled_wide() : resampled<Quad>();
     }
 
 private:
-    void resampled() const { inverse_.is_upright() ? stretched() : turned(); }
-    /// The same pixels, in the wider registers' instructions.
-    [[gnu::target("avx2"), gnu::flatten]] void resampled_wide() const { resampled(); }
+    template <class Pixels>
+    void resampled() const {
+        inverse_.is_upright() ? stretched<Pixels>() : turned<Pixels>();
+    }
+    /// The same pixels, in the wider registers' instructions, eight at a time.
+    [[gnu::target("avx2"), gnu::flatten]] void resampled_wide() const { resampled<Wide>(); }
 
     Vec2 sample_at(int x, int y) const { return inverse_ * Vec2{x + 0.5, y + 0.5} * shrink_ + Vec2{0.5, 0.5}; }
 
@@ -114,61 +137,80 @@ private:
     }
 
     /// Each source row is stretched sideways once, and the canvas's rows are mixed from two of those.
+    template <class Pixels>
     void stretched() const {
+        constexpr int lanes = quad::lanes_of<Pixels>;
+        using Words = quad::WordsLike<Pixels>;
+        // Words are kept in plain memory, as many as the pixels of a vector, and read and written whole.
+        const auto words_at = [](const Argb* at) { return Words(quad::load<Pixels>(at)); };
+        const auto put = [](Argb* at, Words words) { quad::store(at, Pixels(words)); };
         const int length = columns_.length();
-        const int quads = (length + quad::width - 1) / quad::width;
+        const int vectors = (length + lanes - 1) / lanes;
         // A column takes the same two source pixels in the same shares on every row.
         std::vector<std::uint32_t> offsets = scratch_row(length);  // in fixed point, until the shares are taken
-        std::vector<Words> parts(quads), rests(quads);
+        std::vector<Argb> parts(vectors * lanes), rests(vectors * lanes);
         for (int x = 0; x < length; ++x) offsets[x] = fixed(sample_at(columns_.begin + x, 0).x);
-        for (int q = 0; q < quads; ++q) {
-            parts[q] = fraction_of(quad::load(&offsets[q * quad::width]));
-            rests[q] = 256 - parts[q];
+        for (int at = 0; at < vectors * lanes; at += lanes) {
+            const Words part = fraction_of(quad::load<Pixels>(&offsets[at]));
+            put(&parts[at], part);
+            put(&rests[at], 256 - part);
         }
         for (std::uint32_t& offset : offsets) offset >>= fraction_bits;
 
-        // Kept spread into words, as the second mix wants them.
+        // Kept spread into words, blue and red then green and alpha for each vector, as the second mix wants them.
         struct Row {
-            std::vector<quad::Spread<Quad>> pixels;
+            std::vector<Argb> words;
             int source = -1;
-        } cache[2] = {{std::vector<quad::Spread<Quad>>(quads)}, {std::vector<quad::Spread<Quad>>(quads)}};
+        } cache[2] = {{std::vector<Argb>(2 * vectors * lanes)}, {std::vector<Argb>(2 * vectors * lanes)}};
         const auto stretched_row = [&](int v) {
             Row& row = cache[v % 2];
-            if (std::exchange(row.source, v) == v) return row.pixels.data();
+            if (std::exchange(row.source, v) == v) return row.words.data();
             const Argb* source = bitmap_->row(v - 1) - 1;
-            for (int q = 0; q < quads; ++q) {
-                const auto [left, right] = gather_pairs(source, &offsets[q * quad::width]);
-                row.pixels[q] = quad::mixed_spread(quad::spread(left), quad::spread(right), parts[q], rests[q]);
+            for (int at = 0; at < vectors * lanes; at += lanes) {
+                const auto [left, right] = gather_pairs_for<Pixels>(source, &offsets[at]);
+                const quad::Spread<Pixels> mixed = quad::mixed_spread(quad::spread(left), quad::spread(right),
+                                                                      words_at(&parts[at]), words_at(&rests[at]));
+                put(&row.words[2 * at], mixed.blue_red);
+                put(&row.words[2 * at + lanes], mixed.green_alpha);
             }
-            return row.pixels.data();
+            return row.words.data();
         };
 
         std::vector<Argb> scratch = scratch_row(length);
         Argb* out = scratch.data();
         for (int y = rows_.begin; y < rows_.end; ++y) {
             const int v = fixed(sample_at(0, y).y);
-            const quad::Spread<Quad>* upper = stretched_row(v >> fraction_bits);
-            const quad::Spread<Quad>* lower = stretched_row((v >> fraction_bits) + 1);
-            const Words part = fraction_of(quad::repeated(v)), rest = 256 - part;
-            const auto mixed = [&](int q) { return quad::packed(quad::mixed_spread(upper[q], lower[q], part, rest)); };
+            const Argb* upper = stretched_row(v >> fraction_bits);
+            const Argb* lower = stretched_row((v >> fraction_bits) + 1);
+            const Words part = fraction_of(quad::repeated<Pixels>(v)), rest = 256 - part;
+            const auto mixed = [&](int at) {
+                const auto spread_at = [&](const Argb* words) {
+                    return quad::Spread<Pixels>{words_at(words + 2 * at), words_at(words + 2 * at + lanes)};
+                };
+                return quad::packed(quad::mixed_spread(spread_at(upper), spread_at(lower), part, rest));
+            };
             Argb* row = canvas_.row(y) + columns_.begin;
-            int q = 0;
-            // What would only be copied goes straight to the canvas, all but a last short quad.
+            int at = 0;
+            // What would only be copied goes straight to the canvas, all but a last short vector.
             if (brush_.copies()) {
-                for (; (q + 1) * quad::width <= length; ++q) quad::store(row + q * quad::width, mixed(q));
+                for (; at + lanes <= length; at += lanes) quad::store(row + at, mixed(at));
             }
-            const int rest_begins = q * quad::width;
-            for (; q < quads; ++q) quad::store(out + q * quad::width - rest_begins, mixed(q));
+            const int rest_begins = at;
+            for (; at < vectors * lanes; at += lanes) quad::store(out + at - rest_begins, mixed(at));
             brush_.lay(row + rest_begins, out, length - rest_begins);
         }
     }
 
+    template <class Pixels>
     void turned() const {
+        constexpr int lanes = quad::lanes_of<Pixels>;
+        using Words = quad::WordsLike<Pixels>;
         std::vector<Argb> scratch = scratch_row(columns_.length());
         Argb* out = scratch.data();
         const Argb* corner = bitmap_->row(-1) - 1;
         const auto stride = static_cast<std::uint32_t>(bitmap_->stride());
-        const Quad steps{0, 1, 2, 3};
+        Pixels steps;
+        for (int lane = 0; lane < lanes; ++lane) steps[lane] = lane;
         const std::uint32_t du = fixed(inverse_.a * shrink_), dv = fixed(inverse_.b * shrink_);
         // A turned row steps down the picture's rows as it goes, which the processor does not foresee, so what a row a
         // little further down will read of the picture is asked for while this one is drawn.
@@ -184,24 +226,24 @@ private:
             // Stepped on to the first pixel shown, in the same whole numbers as if the row had been walked.
             const Vec2 start = sample_at(span.begin, y);
             const auto skipped = static_cast<std::uint32_t>(shown.begin - span.begin);
-            Quad u = quad::repeated(fixed(start.x) + skipped * du) + steps * du;
-            Quad v = quad::repeated(fixed(start.y) + skipped * dv) + steps * dv;
-            for (int x = 0; x < shown.length(); x += quad::width, u += quad::width * du, v += quad::width * dv) {
-                const Quad inside = Quad(steps < quad::repeated(shown.length() - x));
-                std::uint32_t offsets[quad::width];
+            Pixels u = quad::repeated<Pixels>(fixed(start.x) + skipped * du) + steps * du;
+            Pixels v = quad::repeated<Pixels>(fixed(start.y) + skipped * dv) + steps * dv;
+            for (int x = 0; x < shown.length(); x += lanes, u += lanes * du, v += lanes * dv) {
+                const Pixels inside = Pixels(steps < quad::repeated<Pixels>(shown.length() - x));
+                std::uint32_t offsets[lanes];
                 quad::store(offsets, ((v >> fraction_bits) * stride + (u >> fraction_bits)) & inside);
                 read_soon(corner + offsets[0], ahead);
-                const auto [top_left, top_right] = gather_pairs(corner, offsets);
-                const auto [bottom_left, bottom_right] = gather_pairs(corner + stride, offsets);
+                const auto [top_left, top_right] = gather_pairs_for<Pixels>(corner, offsets);
+                const auto [bottom_left, bottom_right] = gather_pairs_for<Pixels>(corner + stride, offsets);
                 if (quad::is_zero(top_left | top_right | bottom_left | bottom_right)) {
-                    quad::store(out + x, Quad{});
+                    quad::store(out + x, Pixels{});
                     continue;
                 }
                 using quad::spread;
                 const Words across = fraction_of(u), down = fraction_of(v);
                 const Words rest_across = 256 - across;
-                const quad::Spread<Quad> top = mixed_spread(spread(top_left), spread(top_right), across, rest_across);
-                const quad::Spread<Quad> bottom =
+                const quad::Spread<Pixels> top = mixed_spread(spread(top_left), spread(top_right), across, rest_across);
+                const quad::Spread<Pixels> bottom =
                     mixed_spread(spread(bottom_left), spread(bottom_right), across, rest_across);
                 quad::store(out + x, quad::packed(mixed_spread(top, bottom, down, 256 - down)));
             }

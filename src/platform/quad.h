@@ -6,7 +6,8 @@
 #include <cstring>
 
 // Vectors of eight pixels only pass between functions that are inlined into the ones made for the wider registers, so
-// how they would be passed on a processor without them does not matter.
+// how they would be passed on a processor without them does not matter. Outside those functions they are aligned as
+// vectors of four, so they are kept in registers and read and written only through `load` and `store`.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
 
