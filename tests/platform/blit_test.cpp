@@ -38,14 +38,12 @@ private:
 };
 
 /// Opaque, the same each time.
-Bitmap random_canvas(Size size) {
+void fill_randomly(Bitmap& bitmap) {
     Pixels random;
-    Bitmap bitmap(size);
     const Canvas canvas = bitmap.canvas();
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) canvas.row(y)[x] = random.next_opaque();
+    for (int y = 0; y < canvas.size.height; ++y) {
+        for (int x = 0; x < canvas.size.width; ++x) canvas.row(y)[x] = random.next_opaque();
     }
-    return bitmap;
 }
 
 std::vector<Argb> pixels_of(Bitmap& bitmap) {
@@ -97,7 +95,9 @@ TEST_F(WideVectors, DrawPicturesJustAsQuadsDo) {
          {Transform::move({3, -2}), Transform::place({1.3, 2.7}, {1.37, 0.81}), Transform::place({-4, 3}, {0.29, 0.33}),
           Transform::place({20, -10}, {1.1, 0.9}, 17), Transform::place({40, 30}, {-0.7, 0.6}, 200)}) {
         for (const Paint& paint : paints) {
-            Bitmap narrow = random_canvas(canvas), wide = random_canvas(canvas);
+            Bitmap narrow(canvas), wide(canvas);
+            fill_randomly(narrow);
+            fill_randomly(wide);
             draw_bitmap(narrow.canvas(), picture.sealed(), placement, paint, part, narrow_lanes);
             draw_bitmap(wide.canvas(), picture.sealed(), placement, paint, part, wide_lanes);
             ASSERT_EQ(pixels_of(narrow), pixels_of(wide))
