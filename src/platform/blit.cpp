@@ -2,13 +2,18 @@
 
 #include <utility>
 
+#include "platform/brush.h"
 #include "platform/quad.h"
+
+// As in the vectors' own header: the wide ones never leave the functions made for them.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace ambrelo {
 namespace {
 
 using quad::Quad;
 using quad::Words;
+using Wide = quad::Lanes<8>::Pixels;
 
 /// Pixel centres are taken to lie a hair further on, so that rounding cannot give one on a seam to both tiles.
 constexpr double hair = 1e-6;
@@ -16,7 +21,10 @@ constexpr double centre = 0.5 + hair;
 constexpr int fraction_bits = 16;
 
 int fixed(double value) { return static_cast<int>(std::lrint(value * (1 << fraction_bits))); }
-Words fraction_of(Quad positions) { return quad::factors(positions >> (fraction_bits - 8) & 0xff); }
+template <class Pixels>
+quad::WordsLike<Pixels> fraction_of(Pixels positions) {
+    return quad::factors(positions >> (fraction_bits - 8) & 0xff);
+}
 
 struct Span {
     int begin = 0;
@@ -42,61 +50,17 @@ struct Span {
     }
 };
 
-/// Room for `length` pixels, rounded up to whole quads.
-std::vector<Argb> scratch_row(int length) { return std::vector<Argb>(length + quad::width); }
+/// How far down a turned picture is read before it is drawn.
+constexpr int rows_read_ahead = 2;
 
-/// Lays rows of pixels on a canvas with one paint.
-class Brush {
-public:
-    Brush(const Paint& paint, bool opaque_source) : blend_(paint.blend) {
-        const double alpha = blend_ == Blend::multiply ? 1 : std::clamp(paint.alpha, 0.0, 1.0);
-        const auto factor = [&](int channel) {
-            return static_cast<std::uint32_t>(std::lrint(channel * alpha * 256 / 255));
-        };
-        blue_red_ = Words(quad::repeated(factor(paint.color.b) | factor(paint.color.r) << 16));
-        green_alpha_ = Words(quad::repeated(factor(paint.color.g) | factor(255) << 16));
-        plain_ = blend_ == Blend::normal && paint.color == white && factor(255) == 256;
-        copies_ = plain_ && opaque_source;
-    }
+/// Asks for the pixel so many on from another to be fetched, without reading it: it may lie past the picture.
+void read_soon(const Argb* pixel, std::ptrdiff_t pixels_on) {
+    __builtin_prefetch(
+        reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(pixel) + pixels_on * sizeof(Argb)));
+}
 
-    bool copies() const { return copies_; }
-
-    void lay(Argb* target, const Argb* source, int length) const {
-        if (copies_) {
-            std::copy_n(source, length, target);
-        } else if (plain_) {
-            lay(target, source, length, [](Quad s, Quad t) { return quad::over(s, t); });
-        } else if (blend_ == Blend::normal) {
-            lay_tinted<quad::over>(target, source, length);
-        } else if (blend_ == Blend::add) {
-            lay_tinted<quad::added>(target, source, length);
-        } else {
-            lay_tinted<quad::multiplied>(target, source, length);
-        }
-    }
-
-private:
-    template <auto combine>
-    void lay_tinted(Argb* target, const Argb* source, int length) const {
-        lay(target, source, length,
-            [*this](Quad s, Quad t) { return combine(quad::scaled(s, blue_red_, green_alpha_), t); });
-    }
-
-    static void lay(Argb* target, const Argb* source, int length, auto combine) {
-        int x = 0;
-        for (; x + quad::width <= length; x += quad::width) {
-            const Quad pixels = quad::load(source + x);
-            if (!quad::is_zero(pixels)) quad::store(target + x, combine(pixels, quad::load(target + x)));
-        }
-        for (; x < length; ++x) target[x] = combine(Quad{source[x]}, Quad{target[x]})[0];
-    }
-
-    Blend blend_;
-    Words blue_red_;
-    Words green_alpha_;
-    bool plain_;
-    bool copies_;
-};
+/// Room for `length` pixels, rounded up to whole wide vectors.
+std::vector<Argb> scratch_row(int length) { return std::vector<Argb>(length + quad::lanes_of<Wide>); }
 
 /// Four pixels, and the four to the right of them.
 std::pair<Quad, Quad> gather_pairs(const Argb* pixels, const std::uint32_t* offsets) {
@@ -110,15 +74,30 @@ std::pair<Quad, Quad> gather_pairs(const Argb* pixels, const std::uint32_t* offs
     return {__builtin_shufflevector(front, back, 0, 2, 4, 6), __builtin_shufflevector(front, back, 1, 3, 5, 7)};
 }
 
+/// The same for as many pixels as a vector holds.
+template <class Pixels>
+std::pair<Pixels, Pixels> gather_pairs_for(const Argb* pixels, const std::uint32_t* offsets) {
+    if constexpr (std::is_same_v<Pixels, Quad>) {
+        return gather_pairs(pixels, offsets);
+    } else {
+        const auto [left, right] = gather_pairs(pixels, offsets);
+        const auto [next_left, next_right] = gather_pairs(pixels, offsets + quad::width);
+        return {__builtin_shufflevector(left, next_left, 0, 1, 2, 3, 4, 5, 6, 7),
+                __builtin_shufflevector(right, next_right, 0, 1, 2, 3, 4, 5, 6, 7)};
+    }
+}
+
 /// One picture on its way to the canvas. Sampling positions count from the middle of the sealed corner pixel.
 class Blit {
 public:
-    Blit(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint, const Box& part)
+    Blit(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint, const Box& part,
+         int lanes)
         : canvas_(canvas),
           bitmap_(&bitmap),
           size_(bitmap.size()),
           inverse_(placement.inverse()),
-          brush_(paint, bitmap.is_opaque()) {
+          brush_(paint, bitmap.is_opaque(), lanes),
+          wide_(lanes > quad::width && Brush::widest() > quad::width) {
         const Box bounds = placement.bounds_of(Box::at({}, size_.extent()));
         columns_ = Span{0, canvas.size.width}.between(bounds.left, bounds.right);
         rows_ = Span{0, canvas.size.height}.between(bounds.top, bounds.bottom);
@@ -136,10 +115,17 @@ public:
 
         const double stride = std::min(std::hypot(inverse_.a, inverse_.b), std::hypot(inverse_.c, inverse_.d));
         for (; stride * shrink_ > 2; shrink_ /= 2) bitmap_ = &bitmap_->halved();
-        inverse_.is_upright() ? stretched() : turned();
+        wide_ ? resampled_wide() : resampled<Quad>();
     }
 
 private:
+    template <class Pixels>
+    void resampled() const {
+        inverse_.is_upright() ? stretched<Pixels>() : turned<Pixels>();
+    }
+    /// The same pixels, in the wider registers' instructions, eight at a time.
+    [[gnu::target("avx2"), gnu::flatten]] void resampled_wide() const { resampled<Wide>(); }
+
     Vec2 sample_at(int x, int y) const { return inverse_ * Vec2{x + 0.5, y + 0.5} * shrink_ + Vec2{0.5, 0.5}; }
 
     void moved() const {
@@ -151,62 +137,85 @@ private:
     }
 
     /// Each source row is stretched sideways once, and the canvas's rows are mixed from two of those.
+    template <class Pixels>
     void stretched() const {
+        constexpr int lanes = quad::lanes_of<Pixels>;
+        using Words = quad::WordsLike<Pixels>;
+        // Words are kept in plain memory, as many as the pixels of a vector, and read and written whole.
+        const auto words_at = [](const Argb* at) { return Words(quad::load<Pixels>(at)); };
+        const auto put = [](Argb* at, Words words) { quad::store(at, Pixels(words)); };
         const int length = columns_.length();
-        const int quads = (length + quad::width - 1) / quad::width;
+        const int vectors = (length + lanes - 1) / lanes;
         // A column takes the same two source pixels in the same shares on every row.
         std::vector<std::uint32_t> offsets = scratch_row(length);  // in fixed point, until the shares are taken
-        std::vector<Words> parts(quads), rests(quads);
+        std::vector<Argb> parts(vectors * lanes), rests(vectors * lanes);
         for (int x = 0; x < length; ++x) offsets[x] = fixed(sample_at(columns_.begin + x, 0).x);
-        for (int q = 0; q < quads; ++q) {
-            parts[q] = fraction_of(quad::load(&offsets[q * quad::width]));
-            rests[q] = 256 - parts[q];
+        for (int at = 0; at < vectors * lanes; at += lanes) {
+            const Words part = fraction_of(quad::load<Pixels>(&offsets[at]));
+            put(&parts[at], part);
+            put(&rests[at], 256 - part);
         }
         for (std::uint32_t& offset : offsets) offset >>= fraction_bits;
 
-        // Kept spread into words, as the second mix wants them.
+        // Kept spread into words, blue and red then green and alpha for each vector, as the second mix wants them.
         struct Row {
-            std::vector<quad::Spread> pixels;
+            std::vector<Argb> words;
             int source = -1;
-        } cache[2] = {{std::vector<quad::Spread>(quads)}, {std::vector<quad::Spread>(quads)}};
+        } cache[2] = {{std::vector<Argb>(2 * vectors * lanes)}, {std::vector<Argb>(2 * vectors * lanes)}};
         const auto stretched_row = [&](int v) {
             Row& row = cache[v % 2];
-            if (std::exchange(row.source, v) == v) return row.pixels.data();
+            if (std::exchange(row.source, v) == v) return row.words.data();
             const Argb* source = bitmap_->row(v - 1) - 1;
-            for (int q = 0; q < quads; ++q) {
-                const auto [left, right] = gather_pairs(source, &offsets[q * quad::width]);
-                row.pixels[q] = quad::mixed_spread(quad::spread(left), quad::spread(right), parts[q], rests[q]);
+            for (int at = 0; at < vectors * lanes; at += lanes) {
+                const auto [left, right] = gather_pairs_for<Pixels>(source, &offsets[at]);
+                const quad::Spread<Pixels> mixed = quad::mixed_spread(quad::spread(left), quad::spread(right),
+                                                                      words_at(&parts[at]), words_at(&rests[at]));
+                put(&row.words[2 * at], mixed.blue_red);
+                put(&row.words[2 * at + lanes], mixed.green_alpha);
             }
-            return row.pixels.data();
+            return row.words.data();
         };
 
         std::vector<Argb> scratch = scratch_row(length);
         Argb* out = scratch.data();
         for (int y = rows_.begin; y < rows_.end; ++y) {
             const int v = fixed(sample_at(0, y).y);
-            const quad::Spread* upper = stretched_row(v >> fraction_bits);
-            const quad::Spread* lower = stretched_row((v >> fraction_bits) + 1);
-            const Words part = fraction_of(quad::repeated(v)), rest = 256 - part;
-            const auto mixed = [&](int q) { return quad::packed(quad::mixed_spread(upper[q], lower[q], part, rest)); };
+            const Argb* upper = stretched_row(v >> fraction_bits);
+            const Argb* lower = stretched_row((v >> fraction_bits) + 1);
+            const Words part = fraction_of(quad::repeated<Pixels>(v)), rest = 256 - part;
+            const auto mixed = [&](int at) {
+                const auto spread_at = [&](const Argb* words) {
+                    return quad::Spread<Pixels>{words_at(words + 2 * at), words_at(words + 2 * at + lanes)};
+                };
+                return quad::packed(quad::mixed_spread(spread_at(upper), spread_at(lower), part, rest));
+            };
             Argb* row = canvas_.row(y) + columns_.begin;
-            int q = 0;
-            // What would only be copied goes straight to the canvas, all but a last short quad.
+            int at = 0;
+            // What would only be copied goes straight to the canvas, all but a last short vector.
             if (brush_.copies()) {
-                for (; (q + 1) * quad::width <= length; ++q) quad::store(row + q * quad::width, mixed(q));
+                for (; at + lanes <= length; at += lanes) quad::store(row + at, mixed(at));
             }
-            const int rest_begins = q * quad::width;
-            for (; q < quads; ++q) quad::store(out + q * quad::width - rest_begins, mixed(q));
+            const int rest_begins = at;
+            for (; at < vectors * lanes; at += lanes) quad::store(out + at - rest_begins, mixed(at));
             brush_.lay(row + rest_begins, out, length - rest_begins);
         }
     }
 
+    template <class Pixels>
     void turned() const {
+        constexpr int lanes = quad::lanes_of<Pixels>;
+        using Words = quad::WordsLike<Pixels>;
         std::vector<Argb> scratch = scratch_row(columns_.length());
         Argb* out = scratch.data();
         const Argb* corner = bitmap_->row(-1) - 1;
         const auto stride = static_cast<std::uint32_t>(bitmap_->stride());
-        const Quad steps{0, 1, 2, 3};
+        Pixels steps;
+        for (int lane = 0; lane < lanes; ++lane) steps[lane] = lane;
         const std::uint32_t du = fixed(inverse_.a * shrink_), dv = fixed(inverse_.b * shrink_);
+        // A turned row steps down the picture's rows as it goes, which the processor does not foresee, so what a row a
+        // little further down will read of the picture is asked for while this one is drawn.
+        const std::ptrdiff_t ahead = std::lrint(inverse_.c * shrink_ * rows_read_ahead) +
+                                     (std::lrint(inverse_.d * shrink_ * rows_read_ahead) + 1) * bitmap_->stride();
 
         for (int y = rows_.begin; y < rows_.end; ++y) {
             // The odd share of a hair keeps the nudge from running along a diagonal seam.
@@ -217,23 +226,24 @@ private:
             // Stepped on to the first pixel shown, in the same whole numbers as if the row had been walked.
             const Vec2 start = sample_at(span.begin, y);
             const auto skipped = static_cast<std::uint32_t>(shown.begin - span.begin);
-            Quad u = quad::repeated(fixed(start.x) + skipped * du) + steps * du;
-            Quad v = quad::repeated(fixed(start.y) + skipped * dv) + steps * dv;
-            for (int x = 0; x < shown.length(); x += quad::width, u += quad::width * du, v += quad::width * dv) {
-                const Quad inside = Quad(steps < quad::repeated(shown.length() - x));
-                std::uint32_t offsets[quad::width];
+            Pixels u = quad::repeated<Pixels>(fixed(start.x) + skipped * du) + steps * du;
+            Pixels v = quad::repeated<Pixels>(fixed(start.y) + skipped * dv) + steps * dv;
+            for (int x = 0; x < shown.length(); x += lanes, u += lanes * du, v += lanes * dv) {
+                const Pixels inside = Pixels(steps < quad::repeated<Pixels>(shown.length() - x));
+                std::uint32_t offsets[lanes];
                 quad::store(offsets, ((v >> fraction_bits) * stride + (u >> fraction_bits)) & inside);
-                const auto [top_left, top_right] = gather_pairs(corner, offsets);
-                const auto [bottom_left, bottom_right] = gather_pairs(corner + stride, offsets);
+                read_soon(corner + offsets[0], ahead);
+                const auto [top_left, top_right] = gather_pairs_for<Pixels>(corner, offsets);
+                const auto [bottom_left, bottom_right] = gather_pairs_for<Pixels>(corner + stride, offsets);
                 if (quad::is_zero(top_left | top_right | bottom_left | bottom_right)) {
-                    quad::store(out + x, Quad{});
+                    quad::store(out + x, Pixels{});
                     continue;
                 }
                 using quad::spread;
                 const Words across = fraction_of(u), down = fraction_of(v);
                 const Words rest_across = 256 - across;
-                const quad::Spread top = mixed_spread(spread(top_left), spread(top_right), across, rest_across);
-                const quad::Spread bottom =
+                const quad::Spread<Pixels> top = mixed_spread(spread(top_left), spread(top_right), across, rest_across);
+                const quad::Spread<Pixels> bottom =
                     mixed_spread(spread(bottom_left), spread(bottom_right), across, rest_across);
                 quad::store(out + x, quad::packed(mixed_spread(top, bottom, down, 256 - down)));
             }
@@ -246,6 +256,7 @@ private:
     Size size_;  ///< before any halving
     Transform inverse_;
     Brush brush_;
+    bool wide_;
     Span columns_;
     Span shown_columns_;  ///< those of them inside the part
     Span rows_;
@@ -264,13 +275,13 @@ void fill_box(const Canvas& canvas, const Box& box, const Paint& paint) {
 }
 
 void draw_bitmap(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint,
-                 const Box& part) {
+                 const Box& part, int lanes) {
     // Squeezed flatter than this it covers next to nothing, and its inverse would overflow the fixed-point steps.
     constexpr double thinnest = 1.0 / 4096;
     const double longest = std::max(std::hypot(placement.a, placement.b), std::hypot(placement.c, placement.d));
     const bool drawable =
         std::abs(placement.determinant()) > thinnest * longest && std::isfinite(placement.tx + placement.ty);
-    if (drawable) Blit(canvas, bitmap, placement, paint, part).run();
+    if (drawable) Blit(canvas, bitmap, placement, paint, part, lanes).run();
 }
 
 void draw_bitmap(const Canvas& canvas, const Bitmap& bitmap, const Transform& placement, const Paint& paint) {

@@ -1,68 +1,130 @@
-// Arithmetic on four pixels at once, in the compiler's portable vector types.
+// Arithmetic on several pixels at once, in the compiler's portable vector types: four to a vector on any processor
+// that the game runs on, eight where the processor has the wider registers.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 
+// Vectors of eight pixels only pass between functions that are inlined into the ones made for the wider registers, so
+// how they would be passed on a processor without them does not matter. Outside those functions they are aligned as
+// vectors of four, so they are kept in registers and read and written only through `load` and `store`.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace ambrelo::quad {
 
-using Quad = std::uint32_t __attribute__((vector_size(16)));
-using Words = std::uint16_t __attribute__((vector_size(16)));
-using Bytes = std::uint8_t __attribute__((vector_size(16)));
-using Halves = std::uint64_t __attribute__((vector_size(16)));
+template <int lanes>
+struct Lanes {
+    typedef std::uint32_t Pixels __attribute__((vector_size(4 * lanes)));
+    typedef std::uint16_t Words __attribute__((vector_size(4 * lanes)));
+    typedef std::uint8_t Bytes __attribute__((vector_size(4 * lanes)));
+    typedef std::uint64_t Halves __attribute__((vector_size(4 * lanes)));
+};
+
+/// How many pixels a vector of any of those kinds holds.
+template <class Vector>
+inline constexpr int lanes_of = sizeof(Vector) / 4;
+template <class Vector>
+using PixelsLike = typename Lanes<lanes_of<Vector>>::Pixels;
+template <class Vector>
+using WordsLike = typename Lanes<lanes_of<Vector>>::Words;
+template <class Vector>
+using BytesLike = typename Lanes<lanes_of<Vector>>::Bytes;
+template <class Vector>
+using HalvesLike = typename Lanes<lanes_of<Vector>>::Halves;
 
 inline constexpr int width = 4;
+using Quad = Lanes<width>::Pixels;
+using Words = Lanes<width>::Words;
+using Halves = Lanes<width>::Halves;
+
 inline constexpr std::uint32_t alpha_bits = 0xff000000;
 
-inline Quad load(const std::uint32_t* from) {
-    Quad pixels;
+template <class Pixels = Quad>
+Pixels load(const std::uint32_t* from) {
+    Pixels pixels;
     std::memcpy(&pixels, from, sizeof pixels);
     return pixels;
 }
-inline void store(std::uint32_t* to, Quad pixels) { std::memcpy(to, &pixels, sizeof pixels); }
-inline Quad repeated(std::uint32_t value) { return Quad{} + value; }
-inline bool is_zero(Quad pixels) { return (Halves(pixels)[0] | Halves(pixels)[1]) == 0; }
+template <class Pixels>
+void store(std::uint32_t* to, Pixels pixels) {
+    std::memcpy(to, &pixels, sizeof pixels);
+}
+template <class Pixels = Quad>
+Pixels repeated(std::uint32_t value) {
+    return Pixels{} + value;
+}
+template <class Pixels>
+bool is_zero(Pixels pixels) {
+    const auto halves = HalvesLike<Pixels>(pixels);
+    std::uint64_t any = 0;
+    for (int i = 0; i < lanes_of<Pixels> / 2; ++i) any |= halves[i];
+    return any == 0;
+}
 
 // Channels are multiplied as 16-bit words, two of a pixel at a time, by factors in which 256 stands for 1.
-inline Words blue_red(Quad pixels) { return Words(pixels) & 0xff; }
-inline Words green_alpha(Quad pixels) { return Words(pixels) >> 8; }
-inline Quad from_products(Words blue_red, Words green_alpha) { return Quad(blue_red >> 8 | (green_alpha & 0xff00)); }
+template <class Pixels>
+WordsLike<Pixels> blue_red(Pixels pixels) {
+    return WordsLike<Pixels>(pixels) & 0xff;
+}
+template <class Pixels>
+WordsLike<Pixels> green_alpha(Pixels pixels) {
+    return WordsLike<Pixels>(pixels) >> 8;
+}
+template <class Words>
+PixelsLike<Words> from_products(Words blue_red, Words green_alpha) {
+    return PixelsLike<Words>(blue_red >> 8 | (green_alpha & 0xff00));
+}
 /// One factor for each pixel.
-inline Words factors(Quad each) { return Words(each | each << 16); }
+template <class Pixels>
+WordsLike<Pixels> factors(Pixels each) {
+    return WordsLike<Pixels>(each | each << 16);
+}
 
-inline Quad scaled(Quad pixels, Words blue_red_by, Words green_alpha_by) {
+template <class Pixels>
+Pixels scaled(Pixels pixels, WordsLike<Pixels> blue_red_by, WordsLike<Pixels> green_alpha_by) {
     return from_products(blue_red(pixels) * blue_red_by, green_alpha(pixels) * green_alpha_by);
 }
 
-/// Four pixels with a word for each channel, as they are between two mixes.
+/// Pixels with a word for each channel, as they are between two mixes.
+template <class Pixels>
 struct Spread {
-    Words blue_red, green_alpha;
+    WordsLike<Pixels> blue_red, green_alpha;
 };
-inline Spread spread(Quad pixels) { return {blue_red(pixels), green_alpha(pixels)}; }
-inline Quad packed(Spread pixels) { return Quad(pixels.blue_red | pixels.green_alpha << 8); }
+template <class Pixels>
+Spread<Pixels> spread(Pixels pixels) {
+    return {blue_red(pixels), green_alpha(pixels)};
+}
+template <class Pixels>
+Pixels packed(Spread<Pixels> pixels) {
+    return Pixels(pixels.blue_red | pixels.green_alpha << 8);
+}
 
 /// `rest` is 256 - `part`. Mixes of mixes give the same pixels whether or not they are packed in between.
-inline Spread mixed_spread(Spread from, Spread to, Words part, Words rest) {
+template <class Pixels>
+Spread<Pixels> mixed_spread(Spread<Pixels> from, Spread<Pixels> to, WordsLike<Pixels> part, WordsLike<Pixels> rest) {
     return {(from.blue_red * rest + to.blue_red * part) >> 8, (from.green_alpha * rest + to.green_alpha * part) >> 8};
 }
 
-inline Quad mixed(Quad from, Quad to, Words part) {
-    return packed(mixed_spread(spread(from), spread(to), part, 256 - part));
-}
-
-inline Quad over(Quad source, Quad target) {
-    const Words shows_through = factors(256 - (source >> 24));
+template <class Pixels>
+Pixels over(Pixels source, Pixels target) {
+    const WordsLike<Pixels> shows_through = factors(256 - (source >> 24));
     return source + scaled(target, shows_through, shows_through);
 }
 
-inline Quad added(Quad source, Quad target) {
+template <class Pixels>
+Pixels added(Pixels source, Pixels target) {
+    using Bytes = BytesLike<Pixels>;
     const Bytes sum = Bytes(source) + Bytes(target);
-    return Quad(sum | Bytes(sum < Bytes(target)));
+    return Pixels(sum | Bytes(sum < Bytes(target)));
 }
 
-inline Quad multiplied(Quad source, Quad target) {
-    const Quad on_white = over(source, ~Quad{});
+template <class Pixels>
+Pixels multiplied(Pixels source, Pixels target) {
+    const Pixels on_white = over(source, ~Pixels{});
     return scaled(target, blue_red(on_white) + 1, green_alpha(on_white) + 1);
 }
 
 }  // namespace ambrelo::quad
+
+#pragma GCC diagnostic pop
