@@ -117,11 +117,9 @@ void Painter::keep_room(const Surface& room, const Surface& gui) {
     room.texture_generation = generation_;
 }
 
-bool Painter::preload(const Tile& tile) {
+void Painter::preload(const Tile& tile) {
     forget_lost_textures();
-    if (const auto loaded = tiles_.find(tile.file); loaded != tiles_.end() && loaded->second.texture) return false;
     decoded(tile);
-    return true;
 }
 
 bool Painter::make_target_ahead(std::span<const Size> sizes) {

@@ -31,8 +31,7 @@ public:
     /// painting again only the rows that the GUI lies on.
     void keep_room(const Surface& room, const Surface& gui);
 
-    /// Reads a tile's picture unless it is in memory; whether it had to.
-    bool preload(const Tile& tile);
+    void preload(const Tile& tile);
     /// Makes one spare target of the first of the sizes that has fewer spare ones than it stands in the list, so
     /// that surfaces of those sizes later find them ready; whether it made one.
     bool make_target_ahead(std::span<const Size> sizes);

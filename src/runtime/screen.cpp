@@ -76,16 +76,15 @@ void Screen::load_preloads() {
         pixels_in_slice += pixels_in(*to_preload_.front());
         painter_.preload(*to_preload_.front());
     }
-    // In a frame that read pictures asked for, what is read ahead has only what is left of its slice; what is in
-    // memory already takes none of it.
+    // In a frame that read pictures asked for, what is read ahead has only what is left of its slice.
     const bool preloaded = pixels_in_slice > 0;
-    for (int read = painter_.read_ahead_for_effects(tiles_read_ahead_per_frame);
-         read < tiles_read_ahead_per_frame && !to_read_ahead_.empty() &&
+    for (int i = painter_.read_ahead_for_effects(tiles_read_ahead_per_frame);
+         i < tiles_read_ahead_per_frame && !to_read_ahead_.empty() &&
          (!preloaded || goes_in_slice(pixels_in_slice, *to_read_ahead_.front()));
-         to_read_ahead_.pop_front()) {
-        if (!painter_.preload(*to_read_ahead_.front())) continue;
+         ++i) {
         pixels_in_slice += pixels_in(*to_read_ahead_.front());
-        ++read;
+        painter_.preload(*to_read_ahead_.front());
+        to_read_ahead_.pop_front();
     }
     if (!targets_ahead_.empty() && !painter_.make_target_ahead(targets_ahead_)) targets_ahead_.clear();
 }

@@ -104,11 +104,6 @@ TEST_F(Reading, PicturesReadAheadAFewAFrameAreNotReadWhenShown) {
     screen.load_preloads();
     screen.load_preloads();
     EXPECT_EQ(video.reads, 4);
-
-    // What is in memory already takes none of a frame's share.
-    screen.read_ahead(std::vector{block, block, mill});
-    screen.load_preloads();
-    EXPECT_EQ(video.reads, 6);
 }
 
 TEST_F(Reading, PicturesAskedForAreReadASliceAFrameInTurnAndWhatIsReadAheadTakesWhatIsLeft) {
