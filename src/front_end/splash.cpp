@@ -13,6 +13,8 @@ namespace ambrelo {
 namespace {
 
 struct obj_splash_logo : Object {
+    static constexpr int reading_begins = 2;
+
     bool logo_fade_in_finished = false;
     bool trigger_main_music = false;
     Alarm fade{*this, [this] { brighten(); }};
@@ -20,8 +22,9 @@ struct obj_splash_logo : Object {
     void create() override {
         alpha = 0;
         fade.set(10);
-        after(1, [this] {
-            preload_menu_sounds(game());
+        after(1, [this] { preload_menu_sounds(game()); });
+        // Not in the frame that first paints the logo, which is dear enough.
+        after(reading_begins, [this] {
             game().screen.read_ahead(game().assets.pictures_in("menu"));
             // Its skeletons too, which take long to read: not at the menu's first frame, while its music begins.
             read_ahead_room(game(), "menu");

@@ -63,7 +63,11 @@ void Screen::release_pictures(std::span<const Sprite* const> pictures) {
 }
 
 void Screen::read_ahead(std::span<const Sprite* const> pictures) {
-    for_each_tile(pictures, [&](const Tile& tile) { to_read_ahead_.push_back(&tile); });
+    // Skeletons that share a sheet, and a room's pictures that its area holds too, would each take a frame's share.
+    std::unordered_set<const Tile*> asked_for(to_read_ahead_.begin(), to_read_ahead_.end());
+    for_each_tile(pictures, [&](const Tile& tile) {
+        if (asked_for.insert(&tile).second) to_read_ahead_.push_back(&tile);
+    });
 }
 
 void Screen::preload(const Frame& frame) {

@@ -104,6 +104,14 @@ TEST_F(Reading, PicturesReadAheadAFewAFrameAreNotReadWhenShown) {
     screen.load_preloads();
     screen.load_preloads();
     EXPECT_EQ(video.reads, 4);
+
+    // A picture asked for again before it is read, as two skeletons on one sheet are, holds up nothing behind it.
+    screen.release_textures();
+    screen.read_ahead(std::vector{mill});
+    screen.read_ahead(std::vector{mill, block});
+    screen.load_preloads();
+    screen.load_preloads();
+    EXPECT_EQ(video.reads, 7);
 }
 
 TEST_F(Reading, PicturesAskedForAreReadASliceAFrameInTurnAndWhatIsReadAheadTakesWhatIsLeft) {
