@@ -38,6 +38,7 @@ public:
         draw_bitmap(target_->canvas(), bitmap_of(texture).sealed(), placement, paint, part);
     }
     bool keeps_to_parts() const override { return true; }
+    bool stretches_alike() const override { return true; }
     Image read_pixels(Texture& target) override { return bitmap_of(target).sealed().image(); }
 
     void present(Texture& target, std::span<const Box> changed) override {

@@ -8,6 +8,8 @@ namespace ambrelo {
 namespace {
 
 constexpr std::size_t most_made_textures = 200;
+/// Stretched textures in memory, in pixels: those of a far backdrop in a zoomed room's view, and not many more.
+constexpr long most_stretched_pixels = 3'000'000;
 /// Enough for all that a pause leaves behind.
 constexpr std::ptrdiff_t most_spare_targets = 8;
 
@@ -25,6 +27,14 @@ Texture& cached(Cache& cache, const typename Cache::key_type& key, Make make) {
     return *texture;
 }
 
+/// 1, 2, 4 and so on: a stretch by it lands on the same fractions of a pixel wherever it starts on a whole one.
+bool is_whole_power_of_two(double scale) {
+    int exponent = 0;
+    return std::frexp(scale, &exponent) == 0.5 && exponent >= 1;
+}
+
+bool is_whole(double value) { return value == std::floor(value); }
+
 /// Held by the painter alone.
 template <class Target>
 bool is_spare(const Target& target) {
@@ -35,6 +45,7 @@ bool is_spare(const Target& target) {
 
 Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
     forget_lost_textures();
+    ++screens_painted_;
     paint_nested(room);
     paint_nested(gui);
     lay_out(room, true, room_pass_);
@@ -46,7 +57,7 @@ Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
     if (room.size() != gui.size()) {
         Texture& stage = sized(zoomed_room_, room.size());
         const std::vector<Box>& on_stage = changes(zoomed_room_, {&room_pass_});
-        video_.set_target(stage);
+        aim(stage);
         paint_pass(room_pass_, on_stage);
 
         const Vec2 from = room.size().extent(), to = gui.size().extent();
@@ -59,11 +70,11 @@ Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
                 stretch.bounds_of({box.left - reach, box.top - reach, box.right + reach, box.bottom + reach}));
         }
         on_screen = &changes(screen_, {&gui_pass_}, stretched);
-        video_.set_target(screen);
+        aim(screen);
         for (const Box& part : *on_screen) video_.draw_part(stage, stretch, {}, part);
     } else {
         on_screen = &changes(screen_, {&room_pass_, &gui_pass_});
-        video_.set_target(screen);
+        aim(screen);
         paint_pass(room_pass_, *on_screen);
     }
     paint_pass(gui_pass_, *on_screen);
@@ -85,7 +96,7 @@ Texture& Painter::paint(const Surface& surface) {
     lay_out(surface, true, pass);
     surface.texture = surface_target(surface.size());
     surface.texture_generation = generation_;
-    video_.set_target(*surface.texture);
+    aim(*surface.texture);
     paint_pass(pass, std::array{Box::at({}, surface.size().extent())});
     return *surface.texture;
 }
@@ -97,7 +108,7 @@ void Painter::keep_room(const Surface& room, const Surface& gui) {
     const bool zoomed = room.size() != gui.size();
     if (zoomed && !zoomed_room_.texture) return;
     std::shared_ptr<Texture> kept = surface_target(room.size());
-    video_.set_target(*kept);
+    aim(*kept);
     if (zoomed) {
         // It was painted whole before it was stretched.
         video_.draw(*zoomed_room_.texture, {}, {});
@@ -156,6 +167,9 @@ void Painter::release_textures() {
     lines_.clear();
     rounded_fills_.clear();
     zoomed_room_ = {};
+    // Those of the released tiles go with them.
+    stretched_.clear();
+    stretched_pixels_ = 0;
 }
 
 void Painter::release(const Tile& tile) {
@@ -198,6 +212,11 @@ void Painter::forget_lost_textures() {
     forget_released();
     screen_ = {};
     surface_targets_.clear();
+}
+
+void Painter::aim(Texture& target) {
+    target_ = &target;
+    video_.set_target(target);
 }
 
 Texture& Painter::sized(Target& target, Size size) {
@@ -393,6 +412,7 @@ Painter::LoadedTile& Painter::decoded(const Tile& tile) {
         loaded.texture = video_.make_texture(image);
         loaded.fit = Transform::place(tile.box.corner(),
                                       {tile.box.width() / image.size.width, tile.box.height() / image.size.height});
+        loaded.pixels = image.size;
         if (image.pixels.size() == 1) loaded.only_pixel = image.pixels[0];
     }
     return loaded;
@@ -423,7 +443,59 @@ void Painter::draw(const mark::Picture& picture, const Piece& piece, std::span<c
     }
     if (picture.silhouette && !loaded.silhouette) loaded.silhouette = video_.make_texture(whitened(pixels_of(tile)));
     Texture& texture = picture.silhouette ? *loaded.silhouette : *loaded.texture;
-    for (const Box& part : parts) video_.draw_part(texture, piece.place * loaded.fit, paint, part);
+    const Transform place = piece.place * loaded.fit;
+    if (Texture* stretched = picture.silhouette || parts.empty() ? nullptr : stretched_once(tile.file, loaded, place)) {
+        for (const Box& part : parts) video_.draw_part(*stretched, Transform::move({place.tx, place.ty}), paint, part);
+        return;
+    }
+    for (const Box& part : parts) video_.draw_part(texture, place, paint, part);
+}
+
+// An opaque picture drawn at two or four times its size, as one baked coarsely is wherever its room puts it, is
+// stretched once into a texture of its drawn size and then laid as it stands: the same pixels, where the renderer
+// stretches alike from any whole pixel, for a fraction of the work.
+Texture* Painter::stretched_once(const std::string& tile_file, LoadedTile& loaded, const Transform& place) {
+    const bool whole_times = is_whole_power_of_two(place.a) && is_whole_power_of_two(place.d) && place.a * place.d > 1;
+    if (!place.is_upright() || !whole_times || !is_whole(place.tx) || !is_whole(place.ty)) return nullptr;
+    if (!video_.stretches_alike()) return nullptr;
+    const std::span<const Box> opaque = loaded.texture->opaque_parts();
+    if (opaque.size() != 1 || opaque[0] != Box::at({}, loaded.pixels.extent())) return nullptr;
+    const Vec2 scale{place.a, place.d};
+    // Drawn at several sizes, it is stretched in place at all but the first.
+    if (loaded.stretched && loaded.stretched_by != scale) return nullptr;
+    if (!loaded.stretched) {
+        // One a screen, so that the first sight of a large backdrop does not stretch all its tiles in one frame.
+        if (std::exchange(last_stretched_, screens_painted_) == screens_painted_) return nullptr;
+        const Size size{static_cast<int>(std::lround(loaded.pixels.width * scale.x)),
+                        static_cast<int>(std::lround(loaded.pixels.height * scale.y))};
+        const long pixels = static_cast<long>(size.width) * size.height;
+        while (stretched_pixels_ + pixels > most_stretched_pixels && forget_a_stretched_texture()) {
+        }
+        if (stretched_pixels_ + pixels > most_stretched_pixels) return nullptr;
+        stretched_.emplace_back(tile_file, pixels);
+        stretched_pixels_ += pixels;
+        loaded.stretched = video_.make_target(size);
+        loaded.stretched_by = scale;
+        video_.set_target(*loaded.stretched);
+        video_.draw(*loaded.texture, Transform::place({}, scale), {});
+        video_.set_target(*target_);
+    }
+    loaded.stretched_drawn = screens_painted_;
+    return loaded.stretched.get();
+}
+
+bool Painter::forget_a_stretched_texture() {
+    const auto drawn = [&](const std::pair<std::string, long>& entry) {
+        const auto found = tiles_.find(entry.first);
+        return found == tiles_.end() || !found->second.stretched ? 0 : found->second.stretched_drawn;
+    };
+    const auto oldest = std::ranges::min_element(stretched_, {}, drawn);
+    // One that the last screen drew is likely to be drawn again: better stretched in place than made every frame.
+    if (oldest == stretched_.end() || drawn(*oldest) >= screens_painted_ - 1) return false;
+    if (const auto found = tiles_.find(oldest->first); found != tiles_.end()) found->second.stretched.reset();
+    stretched_pixels_ -= oldest->second;
+    stretched_.erase(oldest);
+    return true;
 }
 
 void Painter::draw(const mark::Dissolving& dissolving, const Piece& piece, std::span<const Box> parts) {

@@ -59,6 +59,10 @@ private:
         std::optional<Pixel> only_pixel;  ///< a tile of one pixel is a fill
         std::unique_ptr<Texture> silhouette;
         std::optional<Image> image;
+        Size pixels;                         ///< of its picture
+        std::unique_ptr<Texture> stretched;  ///< the texture at a whole number of times its size
+        Vec2 stretched_by;
+        long stretched_drawn = 0;  ///< the screen last painted with it
     };
     /// A command, or one tile of its picture, on its way to the target.
     struct Piece {
@@ -81,6 +85,8 @@ private:
     };
 
     void forget_lost_textures();
+    /// Draws on it from now on.
+    void aim(Texture& target);
     Texture& sized(Target& target, Size size);
     /// A target for a surface, one left by a surface that is gone when there is one of that size.
     std::shared_ptr<Texture> surface_target(Size size);
@@ -116,8 +122,13 @@ private:
     void draw(const SurfaceRef& surface, const Piece& piece, std::span<const Box> parts);
     void draw(const std::shared_ptr<const Image>& image, const Piece& piece, std::span<const Box> parts);
     void fill_within(const Box& bounds, std::span<const Box> parts, const Paint& paint);
+    /// What to draw in place of the tile's texture so placed, moved by whole pixels alone; none where nothing serves.
+    Texture* stretched_once(const std::string& tile_file, LoadedTile& loaded, const Transform& place);
+    /// Lets go of the stretched texture drawn longest ago, if no screen drew it lately; whether it did.
+    bool forget_a_stretched_texture();
 
     Video& video_;
+    Texture* target_ = nullptr;
     int generation_ = 0;
     Target screen_, zoomed_room_;
     struct SurfaceTarget {
@@ -134,6 +145,11 @@ private:
     std::deque<const Tile*> effect_pixels_to_read_;
     std::map<std::tuple<std::string_view, int, std::string>, Line> lines_;
     std::map<std::tuple<double, double, double, double>, std::unique_ptr<Texture>> rounded_fills_;
+    long screens_painted_ = 0;
+    /// The files of the tiles that hold a stretched texture, and its pixels.
+    std::vector<std::pair<std::string, long>> stretched_;
+    long stretched_pixels_ = 0;
+    long last_stretched_ = -1;  ///< the screen that last made a stretched texture
     Pass room_pass_, gui_pass_;
     std::vector<Box> parts_, repainted_;
     Overdraw overdraw_;

@@ -93,6 +93,9 @@ public:
     /// Whether `draw_part` leaves every pixel outside its part as it was, and a target keeps its pixels until they
     /// are drawn over. Then a frame can be painted again only where it differs from the last.
     virtual bool keeps_to_parts() const { return false; }
+    /// Whether a texture stretched by a power of two from a whole pixel gives the same pixels, moved, as from any
+    /// other whole pixel.
+    virtual bool stretches_alike() const { return false; }
     virtual Image read_pixels(Texture& target) = 0;
 
     virtual int text_width(const Font& font, std::string_view line) = 0;

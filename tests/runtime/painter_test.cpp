@@ -262,6 +262,36 @@ TEST_F(Painting, TheRoomKeptFromTheScreenIsTheRoomPaintedAfresh) {
     }
 }
 
+// More opaque pictures baked coarsely than are kept stretched at once come and go, each in the pixels of its own.
+TEST_F(Painting, PicturesStretchedOnceAndLetGoOfKeepTheirPixels) {
+    constexpr Size screen{1366, 768};
+    std::array<Frame, 4> coarse;
+    for (std::size_t i = 0; i < coarse.size(); ++i) {
+        Image image({500, 400});
+        for (int y = 0; y < 400; ++y) {
+            for (int x = 0; x < 500; ++x) image.at(x, y) = {static_cast<std::uint8_t>(x * (i + 1)), 90, 200, 255};
+        }
+        const std::string name = fmt::format("backdrop_{}.png", i);
+        video->save_image(image, folder / name);
+        images[name] = image;
+        coarse[i].tiles.push_back({folder / name, {0, 0, 1000, 800}});
+    }
+    const Surface gui{Box::at({}, screen.extent())};
+    for (const std::vector<int>& shown : {std::vector{0, 1, 2}, {3, 0}, {3, 0}, {1, 2, 3}, {0}, {2, 3}, {0, 1, 2, 3}}) {
+        Surface room{Box::at({}, screen.extent()), {20, 40, 60}};
+        for (const int i : shown) {
+            const Vec2 at{-300.0 + 260 * i + static_cast<double>(shown.size()), -20.0 * i};
+            room.commands.push_back({mark::Picture{&coarse[i]}, Transform::move(at), {}, {1, 1}, false});
+        }
+        const Image painted = video->read_pixels(painter.paint_screen(room, gui));
+        const Image expected = drawn_plainly(room);
+        ASSERT_TRUE(
+            std::ranges::equal(painted.pixels, expected.pixels,
+                               [](Pixel a, Pixel b) { return std::tie(a.r, a.g, a.b) == std::tie(b.r, b.g, b.b); }))
+            << shown.size() << " shown";
+    }
+}
+
 TEST_F(Painting, PaintingOnlyWhatChangedLeavesEveryPixelAsPaintingItAllWould) {
     std::mt19937 random(11);
     const auto pick = [&](auto... choices) {
