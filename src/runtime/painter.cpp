@@ -469,6 +469,12 @@ Texture* Painter::stretched_once(const std::string& tile_file, LoadedTile& loade
         const Size size{static_cast<int>(std::lround(loaded.pixels.width * scale.x)),
                         static_cast<int>(std::lround(loaded.pixels.height * scale.y))};
         const long pixels = static_cast<long>(size.width) * size.height;
+        // What a forgotten tile of the same file stretched has gone with it.
+        std::erase_if(stretched_, [&](const std::pair<std::string, long>& entry) {
+            const bool gone = entry.first == tile_file && !holding_stretched(tile_file);
+            if (gone) stretched_pixels_ -= entry.second;
+            return gone;
+        });
         while (stretched_pixels_ + pixels > most_stretched_pixels && forget_a_stretched_texture()) {
         }
         if (stretched_pixels_ + pixels > most_stretched_pixels) return nullptr;
@@ -484,15 +490,24 @@ Texture* Painter::stretched_once(const std::string& tile_file, LoadedTile& loade
     return loaded.stretched.get();
 }
 
+Painter::LoadedTile* Painter::holding_stretched(const std::string& tile_file) {
+    // A released tile keeps its textures until it is forgotten or drawn again.
+    for (auto* tiles : {&tiles_, &released_}) {
+        const auto found = tiles->find(tile_file);
+        if (found != tiles->end() && found->second.stretched) return &found->second;
+    }
+    return nullptr;
+}
+
 bool Painter::forget_a_stretched_texture() {
     const auto drawn = [&](const std::pair<std::string, long>& entry) {
-        const auto found = tiles_.find(entry.first);
-        return found == tiles_.end() || !found->second.stretched ? 0 : found->second.stretched_drawn;
+        const LoadedTile* loaded = holding_stretched(entry.first);
+        return loaded ? loaded->stretched_drawn : 0;
     };
     const auto oldest = std::ranges::min_element(stretched_, {}, drawn);
     // One that the last screen drew is likely to be drawn again: better stretched in place than made every frame.
     if (oldest == stretched_.end() || drawn(*oldest) >= screens_painted_ - 1) return false;
-    if (const auto found = tiles_.find(oldest->first); found != tiles_.end()) found->second.stretched.reset();
+    if (LoadedTile* loaded = holding_stretched(oldest->first)) loaded->stretched.reset();
     stretched_pixels_ -= oldest->second;
     stretched_.erase(oldest);
     return true;

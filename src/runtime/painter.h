@@ -126,6 +126,8 @@ private:
     Texture* stretched_once(const std::string& tile_file, LoadedTile& loaded, const Transform& place);
     /// Lets go of the stretched texture drawn longest ago, if no screen drew it lately; whether it did.
     bool forget_a_stretched_texture();
+    /// The tile, shown or released, that holds a stretched texture of this file; none if none does.
+    LoadedTile* holding_stretched(const std::string& tile_file);
 
     Video& video_;
     Texture* target_ = nullptr;

@@ -289,6 +289,8 @@ TEST_F(Painting, PicturesStretchedOnceAndLetGoOfKeepTheirPixels) {
             std::ranges::equal(painted.pixels, expected.pixels,
                                [](Pixel a, Pixel b) { return std::tie(a.r, a.g, a.b) == std::tie(b.r, b.g, b.b); }))
             << shown.size() << " shown";
+        // Let go of as the loader does, and so kept until drawn again or forgotten.
+        painter.release(coarse[shown.front()].tiles.front());
     }
 }
 
