@@ -50,13 +50,20 @@ struct Span {
     }
 };
 
-/// How far down a turned picture is read before it is drawn.
+/// How far down a picture, or the canvas that a picture is laid on, is read before it is drawn.
 constexpr int rows_read_ahead = 2;
 
 /// Asks for the pixel so many on from another to be fetched, without reading it: it may lie past the picture.
 void read_soon(const Argb* pixel, std::ptrdiff_t pixels_on) {
     __builtin_prefetch(
         reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(pixel) + pixels_on * sizeof(Argb)));
+}
+
+/// Asks for a short row to be fetched: a picture's rows are too short for the processor to foresee the next ones.
+template <bool to_write>
+void fetch_soon(const Argb* row, int length) {
+    constexpr int pixels_in_a_line = 64 / sizeof(Argb);
+    for (int x = 0; x < length; x += pixels_in_a_line) __builtin_prefetch(row + x, to_write);
 }
 
 /// Room for `length` pixels, rounded up to whole wide vectors.
@@ -132,6 +139,11 @@ private:
         const auto left = columns_.begin + std::lrint(inverse_.tx);
         const auto down = static_cast<int>(std::lrint(inverse_.ty));
         for (int y = rows_.begin; y < rows_.end; ++y) {
+            // Laying waits on both rows; a plain copy is fetched well enough as it goes.
+            if (const int ahead = y + rows_read_ahead; ahead < rows_.end && !brush_.copies()) {
+                fetch_soon<true>(canvas_.row(ahead) + columns_.begin, columns_.length());
+                fetch_soon<false>(bitmap_->row(ahead + down) + left, columns_.length());
+            }
             brush_.lay(canvas_.row(y) + columns_.begin, bitmap_->row(y + down) + left, columns_.length());
         }
     }
@@ -190,6 +202,9 @@ private:
                 return quad::packed(quad::mixed_spread(spread_at(upper), spread_at(lower), part, rest));
             };
             Argb* row = canvas_.row(y) + columns_.begin;
+            if (const int ahead = y + rows_read_ahead; ahead < rows_.end && !brush_.copies()) {
+                fetch_soon<true>(canvas_.row(ahead) + columns_.begin, length);
+            }
             int at = 0;
             // What would only be copied goes straight to the canvas, all but a last short vector.
             if (brush_.copies()) {
