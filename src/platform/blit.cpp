@@ -59,7 +59,11 @@ void read_soon(const Argb* pixel, std::ptrdiff_t pixels_on) {
         reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(pixel) + pixels_on * sizeof(Argb)));
 }
 
-/// Asks for a short row to be fetched: a picture's rows are too short for the processor to foresee the next ones.
+/// The processor foresees the next rows of a long run of rows by itself, and fetching longer ones whole ahead would
+/// crowd out of its cache the rows being laid.
+constexpr int longest_row_fetched_ahead = 512;
+
+/// Asks for a short row to be fetched, which the processor does not foresee: a picture's rows begin anywhere.
 template <bool to_write>
 void fetch_soon(const Argb* row, int length) {
     constexpr int pixels_in_a_line = 64 / sizeof(Argb);
@@ -135,12 +139,14 @@ private:
 
     Vec2 sample_at(int x, int y) const { return inverse_ * Vec2{x + 0.5, y + 0.5} * shrink_ + Vec2{0.5, 0.5}; }
 
+    bool fetches_ahead() const { return !brush_.copies() && columns_.length() <= longest_row_fetched_ahead; }
+
     void moved() const {
         const auto left = columns_.begin + std::lrint(inverse_.tx);
         const auto down = static_cast<int>(std::lrint(inverse_.ty));
         for (int y = rows_.begin; y < rows_.end; ++y) {
             // Laying waits on both rows; a plain copy is fetched well enough as it goes.
-            if (const int ahead = y + rows_read_ahead; ahead < rows_.end && !brush_.copies()) {
+            if (const int ahead = y + rows_read_ahead; ahead < rows_.end && fetches_ahead()) {
                 fetch_soon<true>(canvas_.row(ahead) + columns_.begin, columns_.length());
                 fetch_soon<false>(bitmap_->row(ahead + down) + left, columns_.length());
             }
@@ -202,7 +208,7 @@ private:
                 return quad::packed(quad::mixed_spread(spread_at(upper), spread_at(lower), part, rest));
             };
             Argb* row = canvas_.row(y) + columns_.begin;
-            if (const int ahead = y + rows_read_ahead; ahead < rows_.end && !brush_.copies()) {
+            if (const int ahead = y + rows_read_ahead; ahead < rows_.end && fetches_ahead()) {
                 fetch_soon<true>(canvas_.row(ahead) + columns_.begin, length);
             }
             int at = 0;
