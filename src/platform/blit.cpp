@@ -98,6 +98,87 @@ std::pair<Pixels, Pixels> gather_pairs_for(const Argb* pixels, const std::uint32
     }
 }
 
+/// The pixels about sampling positions: the one at each, the one right of it, and the two below those.
+template <class Pixels>
+struct Square {
+    Pixels top_left, top_right, bottom_left, bottom_right;
+};
+
+/// Reads a sealed picture, from its corner on, about positions that step evenly along a vector's lanes.
+template <class Pixels>
+class Neighbours {
+public:
+    Neighbours(const Bitmap& bitmap, std::uint32_t du, std::uint32_t dv)
+        : corner_(bitmap.row(-1) - 1), stride_(static_cast<std::uint32_t>(bitmap.stride())) {
+        constexpr int one = 1 << fraction_bits;
+        const auto across = static_cast<std::int32_t>(du), down = static_cast<std::int32_t>(dv);
+        // Three rows are read from a window's corner on, each to a pixel past a vector's width.
+        const std::int64_t corners = std::int64_t{stride_} * bitmap.size().height - lanes;
+        if (picks_lanes && std::abs(across) <= one && std::abs(down) * (lanes - 1) <= one && corners > 0) {
+            window_corners_ = static_cast<std::uint32_t>(corners);
+        }
+        back_ = across < 0 ? lanes - 1 : 0;
+        up_ = down < 0 ? 1 : 0;
+        first_in_window_ = back_ + up_ * stride_;
+    }
+
+    /// Of the lanes, those from `in_row` on lie past the row's end: what they get is left as anything.
+    Square<Pixels> around(Pixels u, Pixels v, int in_row) const {
+        if constexpr (picks_lanes) {
+            // Unsigned, so that a window that would begin before the picture is not taken either.
+            const std::uint32_t window = (v[0] >> fraction_bits) * stride_ + (u[0] >> fraction_bits) - first_in_window_;
+            if (window < window_corners_) return from_window(u, v, window);
+        }
+        Pixels offsets = (v >> fraction_bits) * stride_ + (u >> fraction_bits);
+        // Past the row's end they may lie past the picture too, so there they read its corner.
+        if (in_row < lanes) offsets &= Pixels(steps() < quad::repeated<Pixels>(in_row));
+        std::uint32_t each[lanes];
+        quad::store(each, offsets);
+        const auto [top_left, top_right] = gather_pairs_for<Pixels>(corner_, each);
+        const auto [bottom_left, bottom_right] = gather_pairs_for<Pixels>(corner_ + stride_, each);
+        return {top_left, top_right, bottom_left, bottom_right};
+    }
+
+private:
+    static constexpr int lanes = quad::lanes_of<Pixels>;
+    /// The narrow registers have no instruction that picks lanes by numbers worked out as it goes.
+    static constexpr bool picks_lanes = lanes > quad::width;
+
+    static Pixels steps() {
+        Pixels steps;
+        for (int lane = 0; lane < lanes; ++lane) steps[lane] = lane;
+        return steps;
+    }
+    static Pixels first_of(Pixels pixels) { return __builtin_shuffle(pixels, Pixels{}); }
+
+    /// Stepping no more than a pixel across and a vector's share of a row down, the lanes keep within as many
+    /// columns as a vector holds, on the first lane's row and the one below or above it. Those two rows and the one
+    /// under them are each read whole, once from the window's left and once a pixel on, and each lane picks its own.
+    Square<Pixels> from_window(Pixels u, Pixels v, std::uint32_t window) const {
+        const Pixels columns = u >> fraction_bits, rows = v >> fraction_bits;
+        const Pixels column = columns - first_of(columns) + back_;
+        const auto lower = rows + up_ > first_of(rows);
+        const auto row = [&](int below) {
+            const Argb* begins = corner_ + window + below * stride_;
+            return std::pair{__builtin_shuffle(quad::load<Pixels>(begins), column),
+                             __builtin_shuffle(quad::load<Pixels>(begins + 1), column)};
+        };
+        const auto [upper_left, upper_right] = row(0);
+        const auto [middle_left, middle_right] = row(1);
+        const auto [under_left, under_right] = row(2);
+        return {lower ? middle_left : upper_left, lower ? middle_right : upper_right, lower ? under_left : middle_left,
+                lower ? under_right : middle_right};
+    }
+
+    const Argb* corner_;
+    std::uint32_t stride_;
+    /// How many offsets a window of rows can begin at and be read whole; none where the lanes stray too far apart.
+    std::uint32_t window_corners_ = 0;
+    /// How many columns left of the first lane's, and rows above, a window begins.
+    std::uint32_t back_ = 0, up_ = 0;
+    std::uint32_t first_in_window_ = 0;
+};
+
 /// One picture on its way to the canvas. Sampling positions count from the middle of the sealed corner pixel.
 class Blit {
 public:
@@ -233,6 +314,7 @@ private:
         Pixels steps;
         for (int lane = 0; lane < lanes; ++lane) steps[lane] = lane;
         const std::uint32_t du = fixed(inverse_.a * shrink_), dv = fixed(inverse_.b * shrink_);
+        const Neighbours<Pixels> neighbours(*bitmap_, du, dv);
         // A turned row steps down the picture's rows as it goes, which the processor does not foresee, so what a row a
         // little further down will read of the picture is asked for while this one is drawn.
         const std::ptrdiff_t ahead = std::lrint(inverse_.c * shrink_ * rows_read_ahead) +
@@ -250,12 +332,9 @@ private:
             Pixels u = quad::repeated<Pixels>(fixed(start.x) + skipped * du) + steps * du;
             Pixels v = quad::repeated<Pixels>(fixed(start.y) + skipped * dv) + steps * dv;
             for (int x = 0; x < shown.length(); x += lanes, u += lanes * du, v += lanes * dv) {
-                const Pixels inside = Pixels(steps < quad::repeated<Pixels>(shown.length() - x));
-                std::uint32_t offsets[lanes];
-                quad::store(offsets, ((v >> fraction_bits) * stride + (u >> fraction_bits)) & inside);
-                read_soon(corner + offsets[0], ahead);
-                const auto [top_left, top_right] = gather_pairs_for<Pixels>(corner, offsets);
-                const auto [bottom_left, bottom_right] = gather_pairs_for<Pixels>(corner + stride, offsets);
+                read_soon(corner + (v[0] >> fraction_bits) * stride + (u[0] >> fraction_bits), ahead);
+                const auto [top_left, top_right, bottom_left, bottom_right] =
+                    neighbours.around(u, v, shown.length() - x);
                 if (quad::is_zero(top_left | top_right | bottom_left | bottom_right)) {
                     quad::store(out + x, Pixels{});
                     continue;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 namespace ambrelo {
@@ -55,6 +56,15 @@ std::vector<Argb> pixels_of(Bitmap& bitmap) {
     return pixels;
 }
 
+/// A canvas of the same random ground each time, once the picture is drawn on it so many pixels at a time.
+std::vector<Argb> drawn(Size size, const Bitmap& picture, const Transform& placement, const Paint& paint,
+                        const Box& part, int lanes) {
+    Bitmap target(size);
+    fill_randomly(target);
+    draw_bitmap(target.canvas(), picture, placement, paint, part, lanes);
+    return pixels_of(target);
+}
+
 const Paint paints[] = {
     {}, {{200, 90, 30}, 0.6}, {white, 0.3}, {{40, 250, 120}, 0.8, Blend::add}, {{250, 128, 10}, 1, Blend::multiply}};
 
@@ -95,14 +105,51 @@ TEST_F(WideVectors, DrawPicturesJustAsQuadsDo) {
          {Transform::move({3, -2}), Transform::place({1.3, 2.7}, {1.37, 0.81}), Transform::place({-4, 3}, {0.29, 0.33}),
           Transform::place({20, -10}, {1.1, 0.9}, 17), Transform::place({40, 30}, {-0.7, 0.6}, 200)}) {
         for (const Paint& paint : paints) {
-            Bitmap narrow(canvas), wide(canvas);
-            fill_randomly(narrow);
-            fill_randomly(wide);
-            draw_bitmap(narrow.canvas(), picture.sealed(), placement, paint, part, narrow_lanes);
-            draw_bitmap(wide.canvas(), picture.sealed(), placement, paint, part, wide_lanes);
-            ASSERT_EQ(pixels_of(narrow), pixels_of(wide))
+            ASSERT_EQ(drawn(canvas, picture.sealed(), placement, paint, part, narrow_lanes),
+                      drawn(canvas, picture.sealed(), placement, paint, part, wide_lanes))
                 << "turned " << placement.b << ", blend " << static_cast<int>(paint.blend);
         }
+    }
+}
+
+/// Pictures drawn turned read only a few columns of one or two rows for each vector, which the wide registers pick
+/// out together; every lane must get the same pixels as when each is read on its own.
+TEST_F(WideVectors, TurnPicturesJustAsQuadsDo) {
+    std::mt19937 chance{11};
+    const auto between = [&](double from, double to) { return std::uniform_real_distribution(from, to)(chance); };
+    // From a single pixel to several vectors wide: see-through, opaque, and see-through with an empty middle.
+    std::vector<std::unique_ptr<Bitmap>> pictures;
+    for (const Size size : {Size{1, 1}, Size{3, 2}, Size{9, 4}, Size{2, 13}, Size{23, 17}, Size{40, 33}}) {
+        for (int kind = 0; kind < 3; ++kind) {
+            Image image(size);
+            for (int y = 0; y < size.height; ++y) {
+                for (int x = 0; x < size.width; ++x) {
+                    Pixel& pixel = image.at(x, y);
+                    pixel = random.next();
+                    if (kind == 1) pixel.a = 255;
+                    const bool middle = std::abs(2 * x - size.width) < size.width / 2 &&
+                                        std::abs(2 * y - size.height) < size.height / 2;
+                    if (kind == 2 && middle) pixel = {};
+                }
+            }
+            pictures.push_back(std::make_unique<Bitmap>(image));
+        }
+    }
+    const Size canvas{67, 51};
+    for (int draw = 0; draw < 3000; ++draw) {
+        Bitmap& picture = *pictures[draw % pictures.size()];
+        // Mostly a little turned, as swaying pieces are, but any way round too, and mirrored now and then.
+        const double angle = draw % 3 == 0 ? between(0, 360) : between(-10, 10);
+        const auto scale = [&] { return (chance() % 5 == 0 ? -1 : 1) * between(0.5, 2); };
+        const Vec2 at{between(-20, canvas.width + 10), between(-20, canvas.height + 10)};
+        const Vec2 scales{scale(), scale()};
+        const Transform placement = Transform::place(at, scales, angle);
+        const Box part = draw % 2 ? Box::at({}, canvas.extent()) : Box{3.5, 2, canvas.width - 7.0, canvas.height - 1.5};
+        const Paint& paint = paints[draw % std::size(paints)];
+        ASSERT_EQ(drawn(canvas, picture.sealed(), placement, paint, part, narrow_lanes),
+                  drawn(canvas, picture.sealed(), placement, paint, part, wide_lanes))
+            << "draw " << draw << ": " << picture.size().width << "x" << picture.size().height << " turned " << angle
+            << ", scaled " << scales.x << " " << scales.y;
     }
 }
 
