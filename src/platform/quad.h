@@ -54,12 +54,15 @@ template <class Pixels = Quad>
 Pixels repeated(std::uint32_t value) {
     return Pixels{} + value;
 }
-template <class Pixels>
-bool is_zero(Pixels pixels) {
-    const auto halves = HalvesLike<Pixels>(pixels);
-    std::uint64_t any = 0;
-    for (int i = 0; i < lanes_of<Pixels> / 2; ++i) any |= halves[i];
-    return any == 0;
+/// Whether every pixel is 0. It is asked before every vector laid, so in one instruction rather than lane by lane.
+[[gnu::target("avx2")]] inline bool is_zero(Lanes<8>::Pixels pixels) {
+    using Longs = long long __attribute__((vector_size(32)));
+    return __builtin_ia32_ptestz256(Longs(pixels), Longs(pixels));
+}
+/// The two halves folded together in the registers, rather than stored and read back one by one.
+inline bool is_zero(Quad pixels) {
+    const auto halves = Halves(pixels);
+    return (halves | __builtin_shufflevector(halves, halves, 1, 0))[0] == 0;
 }
 
 // Channels are multiplied as 16-bit words, two of a pixel at a time, by factors in which 256 stands for 1.
