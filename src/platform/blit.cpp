@@ -5,9 +5,6 @@
 #include "platform/brush.h"
 #include "platform/quad.h"
 
-// As in the vectors' own header: the wide ones never leave the functions made for them.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace ambrelo {
 namespace {
 

@@ -8,8 +8,6 @@
 // Vectors of eight pixels only pass between functions that are inlined into the ones made for the wider registers, so
 // how they would be passed on a processor without them does not matter. Outside those functions they are aligned as
 // vectors of four, so they are kept in registers and read and written only through `load` and `store`.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace ambrelo::quad {
 
@@ -129,5 +127,3 @@ Pixels multiplied(Pixels source, Pixels target) {
 }
 
 }  // namespace ambrelo::quad
-
-#pragma GCC diagnostic pop
