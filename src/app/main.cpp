@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "platform/audio.h"
 #include "platform/disk.h"
+#include "platform/file_log.h"
 #include "platform/system.h"
 #include "platform/video.h"
 #include "platform/window.h"
