@@ -34,6 +34,10 @@ void play(FileSystem& files, Log& log) {
 }  // namespace
 }  // namespace ambrelo
 
+// The system's D-Bus library, which SDL starts, keeps a buffer to the end. The leak checker of a build with
+// sanitizers is told to let that one library be, and still reports any of the game's own.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
 int main(int, char**) {
     using namespace ambrelo;
     std::optional<FileLog> log;
