@@ -37,6 +37,7 @@ void play(FileSystem& files, Log& log) {
 // The system's D-Bus library, which SDL starts, keeps a buffer to the end. The leak checker of a build with
 // sanitizers is told to let that one library be, and still reports any of the game's own.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 int main(int, char**) {
     using namespace ambrelo;
