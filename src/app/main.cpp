@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "platform/audio.h"
 #include "platform/disk.h"
+#include "platform/file_log.h"
 #include "platform/system.h"
 #include "platform/video.h"
 #include "platform/window.h"
@@ -32,6 +33,11 @@ void play(FileSystem& files, Log& log) {
 
 }  // namespace
 }  // namespace ambrelo
+
+// The system's D-Bus library, which SDL starts, keeps a buffer to the end. The leak checker of a build with
+// sanitizers is told to let that one library be, and still reports any of the game's own.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 int main(int, char**) {
     using namespace ambrelo;

@@ -3,6 +3,7 @@
 #include "core/display.h"
 #include "core/overlays.h"
 #include "core/sound.h"
+#include "runtime/error.h"
 #include "runtime/services.h"
 
 namespace ambrelo {
@@ -104,6 +105,8 @@ void Game::prepare_room() {
 }
 
 void Game::furnish_room() {
+    // Without its loader the loading room would wait for good.
+    if (room_name() == "loader" && !exists("obj_loader")) throw Fatal("rooms/loader.tmj: there is no obj_loader");
     if (is_level_room()) scr_fast_fade_out(*this);
 }
 

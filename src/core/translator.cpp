@@ -1,15 +1,35 @@
 #include "core/translator.h"
 
 #include "runtime/assets.h"
+#include "runtime/error.h"
 #include "save/language.h"
 
 namespace ambrelo {
 
+namespace {
+
+constexpr std::string_view english = "english.lang";
+
+}  // namespace
+
 void Translator::scr_translator_init() {
     const Language& language = language_numbered(saves_.scr_get_savefile_settings("language").integer());
     const std::string file = fmt::format("{}.lang", language.name);
-    if (scr_load_land_file(file) && !translator.contains("end_of_texts"))
-        world_.log("ERROR: Language file is cut short: {}", file);
+    if (load_whole(file) || (file != english && !translator.empty())) return;
+    // Without any words every label would be blank; and English is what the others fall back on.
+    if (file != english && load_whole(english)) return;
+    const bool missing = !world_.assets.text_file(english);
+    throw Fatal(fmt::format("{}: {}", world_.assets.text_path(english),
+                            missing              ? "cannot be read"
+                            : translator.empty() ? "is empty"
+                                                 : "is cut short"));
+}
+
+bool Translator::load_whole(std::string_view file_name) {
+    if (!scr_load_land_file(file_name)) return false;
+    if (translator.contains(end_of_texts)) return true;
+    world_.log("ERROR: Language file is {}: {}", translator.empty() ? "empty" : "cut short", file_name);
+    return false;
 }
 
 bool Translator::scr_load_land_file(std::string_view file_name) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <optional>
@@ -27,6 +28,9 @@ using Samples = std::vector<Uint8>;
 /// SDL_mixer could do this, but holds its lock meanwhile, which stops all that is playing.
 Samples decode(const std::string& path) {
     const Fatal unreadable("Cannot read the sound " + path);
+    // A pipe or the like would keep the decoder waiting for good.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) throw unreadable;
     OggVorbis_File ogg;
     if (ov_fopen(path.c_str(), &ogg) != 0) throw unreadable;
     const sdl::Owned<OggVorbis_File, ov_clear> closer(&ogg);
@@ -75,7 +79,7 @@ private:
 
 class MixerAudio final : public Audio {
 public:
-    MixerAudio() {
+    explicit MixerAudio(Log& log) : log_(log) {
         if (Mix_OpenAudioDevice(device_rate, AUDIO_S16SYS, device_channels, device_buffer, nullptr, 0) != 0) {
             sdl::fail("No sound device");
         }
@@ -89,7 +93,9 @@ public:
     void load(const std::string& clip) override {
         if (!clips_.contains(clip)) clips_[clip].decoding = decoder_.start(clip);
     }
-    bool is_loaded(const std::string& clip) override { return chunk_of(clip) != nullptr; }
+    bool is_loaded(const std::string& clip) override {
+        return chunk_of(clip) != nullptr || (clips_.contains(clip) && clips_.at(clip).unreadable);
+    }
     void unload(const std::string& clip) override { clips_.erase(clip); }
 
     Voice play(const std::string& clip, bool looped, double volume) override {
@@ -119,6 +125,7 @@ private:
         std::future<Samples> decoding;
         Samples samples;
         sdl::Owned<Mix_Chunk, Mix_FreeChunk> chunk;
+        bool unreadable = false;  ///< and so silent
     };
 
     Mix_Chunk* chunk_of(const std::string& name) {
@@ -126,8 +133,14 @@ private:
         if (found == clips_.end()) return nullptr;
         Clip& clip = found->second;
         if (clip.decoding.valid() && clip.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            clip.samples = clip.decoding.get();
-            clip.chunk.reset(Mix_QuickLoad_RAW(clip.samples.data(), clip.samples.size()));
+            try {
+                clip.samples = clip.decoding.get();
+                clip.chunk.reset(Mix_QuickLoad_RAW(clip.samples.data(), clip.samples.size()));
+            } catch (const Fatal& fault) {
+                // One damaged sound is no reason to stop the game.
+                log_("ERROR: {}; it stays silent", fault.what());
+                clip.unreadable = true;
+            }
         }
         return clip.chunk.get();
     }
@@ -137,6 +150,7 @@ private:
         return found == voices_.end() ? std::nullopt : std::optional<int>(found - voices_.begin());
     }
 
+    Log& log_;
     sdl::Subsystem subsystem_{SDL_INIT_AUDIO, "No sound system"};
     Decoder decoder_;
     std::map<std::string, Clip> clips_;
@@ -147,7 +161,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Audio> open_audio(Log& log) try {
-    return std::make_unique<MixerAudio>();
+    return std::make_unique<MixerAudio>(log);
 } catch (const Fatal& trouble) {
     log("WARNING - {}; the game plays silently", trouble.what());
     return std::make_unique<SilentAudio>();

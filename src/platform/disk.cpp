@@ -79,11 +79,4 @@ bool DiskFiles::remove(const std::string& path) {
     return fs::remove(root_ / path, error);
 }
 
-void FileLog::write(std::string_view line) {
-    file_ << line << '\n';
-    const bool is_error = line.starts_with("ERROR");
-    if (is_error) std::cerr << line << '\n';
-    if (const std::time_t now = std::time(nullptr); std::exchange(flushed_at_, now) != now || is_error) file_.flush();
-}
-
 }  // namespace ambrelo

@@ -29,16 +29,4 @@ private:
     std::filesystem::path root_;
 };
 
-/// Begins its file anew. Errors go to the terminal too. Other lines wait for company, but not for long.
-class FileLog final : public Log {
-public:
-    explicit FileLog(const std::filesystem::path& path) : file_(path) {}
-
-    void write(std::string_view line) override;
-
-private:
-    std::ofstream file_;
-    std::time_t flushed_at_ = 0;
-};
-
 }  // namespace ambrelo

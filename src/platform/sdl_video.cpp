@@ -1,11 +1,13 @@
 #include "platform/sdl_video.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 #include <png.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "platform/video.h"
@@ -25,11 +27,18 @@ Image image_of(sdl::Surface surface) {
     return image;
 }
 
+/// Far more than any picture of the game's, or a screen's, and well within memory.
+constexpr png_uint_32 largest_side = 16384, most_pixels = 1 << 26;
+
 /// Baked pictures are all plain RGBA, which libpng reads straight into the image: a fifth quicker than through a
 /// surface of SDL's, with the same pixels. Anything else is left to SDL_image.
 std::optional<Image> read_plain_png(const std::string& path) {
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+    if (png.width > largest_side || png.height > largest_side || png.width * png.height > most_pixels) {
+        png_image_free(&png);
+        throw Fatal(fmt::format("{}: a picture of {} by {} pixels is beyond reading", path, png.width, png.height));
+    }
     if (png.format != PNG_FORMAT_RGBA || (png.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) != 0) {
         png_image_free(&png);
         return std::nullopt;
@@ -82,6 +91,11 @@ SdlVideo::~SdlVideo() {
 }
 
 Image SdlVideo::load_image(const std::string& path) {
+    // Anything else, such as a pipe, could keep the reader waiting for good.
+    std::error_code error;
+    const auto kind = std::filesystem::status(path, error).type();
+    if (kind == std::filesystem::file_type::not_found) throw Fatal(path + ": no such file");
+    if (kind != std::filesystem::file_type::regular) throw Fatal(path + ": is not a picture file");
     if (std::optional<Image> plain = read_plain_png(path)) return std::move(*plain);
     return image_of(sdl::Surface(sdl::need(IMG_Load(path.c_str()), "Cannot read the picture " + path)));
 }

@@ -6,12 +6,19 @@
 
 #include "platform/sdl.h"
 
+#ifdef AMBRELO_X11
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#endif
+
 namespace ambrelo {
 namespace {
 
 constexpr Size first_size{1366, 768};
 constexpr Size least_size{480, 270};
 constexpr Box whole_picture{0, 0, 1, 1};
+/// How long a window manager has to grant full screen once the window shows.
+constexpr Uint64 full_screen_grace_ms = 1000;
 
 std::optional<Key> key_of(const SDL_Keysym& key) {
     switch (key.sym) {
@@ -34,6 +41,22 @@ bool switches_full_screen(const SDL_KeyboardEvent& key) {
     if (key.type != SDL_KEYDOWN || key.repeat) return false;
     const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
     return key.keysym.sym == SDLK_F11 || (enter && key.keysym.mod & KMOD_ALT);
+}
+
+/// The window's size as the display has it. SDL takes full screen as granted, and without a window manager to
+/// grant it, it would go on drawing a picture as large as the display into a window that is not.
+std::optional<Size> size_on_display(SDL_Window* window) {
+#ifdef AMBRELO_X11
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window, &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(system.info.x11.display, system.info.x11.window, &attributes) == 0) return std::nullopt;
+    return Size{attributes.width, attributes.height};
+#else
+    (void)window;
+    return std::nullopt;
+#endif
 }
 
 bool same_image(const Image& a, const Image& b) {
@@ -95,16 +118,42 @@ Size Window::display_size() const {
     return {mode.w, mode.h};
 }
 
-bool Window::is_full_screen() const { return SDL_GetWindowFlags(handle()) & SDL_WINDOW_FULLSCREEN; }
+bool Window::is_full_screen() const {
+    return covers_display_ || SDL_GetWindowFlags(handle()) & SDL_WINDOW_FULLSCREEN;
+}
 
 void Window::switch_full_screen() {
     const bool to_full_screen = !is_full_screen();
+    if (covers_display_) {
+        covers_display_ = false;
+        granted_ = size();
+        exposed_ = true;
+        return fit_window();
+    }
     if (SDL_SetWindowFullscreen(handle(), to_full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
     exposed_ = true;
+    full_screen_asked_at_ = to_full_screen ? std::optional(SDL_GetTicks64()) : std::nullopt;
     // SDL gives the window back the size it had, the player's or the game's; a size asked for meanwhile follows,
     // once the window is back, which on some systems is only when they say so.
     refit_ = !to_full_screen;
     if (refit_) fit_window();
+}
+
+void Window::check_full_screen() {
+    if (!full_screen_asked_at_ || !shown_) return;
+    const Uint64 now = SDL_GetTicks64();
+    if (now < std::max(*full_screen_asked_at_, shown_at_) + full_screen_grace_ms) return;
+    full_screen_asked_at_.reset();
+    const std::optional<Size> actual = size_on_display(handle());
+    if (!actual || *actual == size()) return;
+    // Refused: the window covers the display by its own size instead, where nothing stands in its way.
+    SDL_SetWindowFullscreen(handle(), 0);
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(handle()), &display) != 0) return;
+    SDL_SetWindowSize(handle(), display.w, display.h);
+    SDL_SetWindowPosition(handle(), display.x, display.y);
+    covers_display_ = true;
+    exposed_ = true;
 }
 
 void Window::request_size(Size wanted) {
@@ -150,7 +199,9 @@ void Window::set_cursor(const Image* image, Vec2 hot_spot) {
 
 void Window::show(Size picture) {
     picture_ = picture;
-    if (!std::exchange(shown_, true)) SDL_ShowWindow(handle());
+    if (std::exchange(shown_, true)) return;
+    SDL_ShowWindow(handle());
+    shown_at_ = SDL_GetTicks64();
 }
 
 Vec2 Window::across_picture(int x, int y) const {
@@ -162,6 +213,7 @@ Vec2 Window::across_picture(int x, int y) const {
 Input Window::poll() {
     input_ = {.left_held = input_.left_held, .keys_held = input_.keys_held};
     for (SDL_Event event; SDL_PollEvent(&event);) take(event);
+    check_full_screen();
     if (!input_.left_pressed && !input_.right_pressed) {
         input_.pointer = {std::clamp(pointer_.x, 0.0, 1.0), std::clamp(pointer_.y, 0.0, 1.0)};
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -44,6 +46,8 @@ private:
 
     Size size() const;
     void fit_window();
+    /// Once a window manager has had time to grant full screen, sees whether the display shows it so.
+    void check_full_screen();
     Vec2 across_picture(int x, int y) const;
     void take(const SDL_Event& event);
 
@@ -53,6 +57,9 @@ private:
     Size requested_;
     Size granted_;        ///< any other size is the player's doing
     bool refit_ = false;  ///< the window has just left full screen
+    std::optional<std::uint64_t> full_screen_asked_at_;  ///< in SDL's milliseconds, until it is seen to
+    std::uint64_t shown_at_ = 0;
+    bool covers_display_ = false;  ///< full screen, made by the window's own size and place
     bool exposed_ = true;
     Image cursor_;
     Vec2 hot_spot_;

@@ -82,8 +82,14 @@ double ogg_seconds(const std::string& bytes) {
         return value;
     };
     const std::size_t header = bytes.find("\x01vorbis");
-    if (!bytes.starts_with("OggS") || header == std::string::npos) throw Fatal("not an Ogg Vorbis file");
-    return number(bytes.rfind(std::string_view("OggS\0", 5)) + 6, 8) / number(header + 12, 4);
+    const std::size_t last_page = bytes.rfind(std::string_view("OggS\0", 5));
+    if (!bytes.starts_with("OggS") || header == std::string::npos || last_page == std::string::npos ||
+        last_page + 14 > bytes.size() || header + 16 > bytes.size()) {
+        throw Fatal("not an Ogg Vorbis file");
+    }
+    const double rate = number(header + 12, 4), samples = number(last_page + 6, 8);
+    if (rate <= 0) throw Fatal("not an Ogg Vorbis file");
+    return samples / rate;
 }
 
 }  // namespace
@@ -140,10 +146,12 @@ double Assets::sound_seconds(std::string_view name) {
     return sound_seconds_.emplace(name, parse_file(sound_file(name), ogg_seconds)).first->second;
 }
 
-std::optional<std::string> Assets::text_file(std::string_view name) const {
+std::string Assets::text_path(std::string_view name) const {
     const auto mounted = language_files_.find(fs::path(name).stem().string());
-    return read_file(mounted == language_files_.end() ? fmt::format("{}/{}", folder_, name) : mounted->second);
+    return mounted == language_files_.end() ? fmt::format("{}/{}", folder_, name) : mounted->second;
 }
+
+std::optional<std::string> Assets::text_file(std::string_view name) const { return read_file(text_path(name)); }
 
 std::string Assets::config(const std::string& path) const {
     return parse_file(folder_ + "/config.json", [&](const std::string& bytes) {

@@ -35,6 +35,8 @@ public:
 
     /// The contents of a file of the data folder, or nothing when it is missing or absurdly large.
     std::optional<std::string> text_file(std::string_view name) const;
+    /// Where that file is, or would be.
+    std::string text_path(std::string_view name) const;
     /// A text of config.json, by a path such as "/store/episode_1".
     std::string config(const std::string& path) const;
 

@@ -14,7 +14,7 @@ public:
 
     /// Starts decoding in the background.
     virtual void load(const std::string& clip) = 0;
-    /// Throws `Fatal`, naming the file, when the clip turned out to be unreadable.
+    /// A clip that turned out to be unreadable is loaded too, and silent; the log names its file.
     virtual bool is_loaded(const std::string& clip) = 0;
     /// Also while it still loads. None of its voices is playing.
     virtual void unload(const std::string& clip) = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/assets.h"
+#include "runtime/error.h"
 #include "runtime/log.h"
 
 namespace ambrelo {
@@ -48,9 +49,22 @@ bool SoundManager::sound_start(std::string_view name, bool looped) {
     Sound* sound = find(name);
     if (!sound && !assets_.has_sound(name)) log_.missing("sound", name);
     if (!sound || !sound_is_ready(name)) return refuse("start", name);
-    const double seconds = looped ? std::numeric_limits<double>::infinity() : assets_.sound_seconds(sound->asset);
-    sound->voices.push_back({audio_.play(sound->clip, looped, std::clamp(sound->heard_volume, 0.0, 1.0)), seconds});
+    const auto seconds = looped ? std::numeric_limits<double>::infinity() : length_of(sound->asset);
+    if (!seconds) return false;
+    sound->voices.push_back({audio_.play(sound->clip, looped, std::clamp(sound->heard_volume, 0.0, 1.0)), *seconds});
     return true;
+}
+
+std::optional<double> SoundManager::length_of(std::string_view asset) {
+    if (silent_.contains(asset)) return std::nullopt;
+    try {
+        return assets_.sound_seconds(asset);
+    } catch (const Fatal& fault) {
+        // One damaged sound is no reason to stop the game.
+        log_("ERROR: {}; it stays silent", fault.what());
+        silent_.emplace(asset);
+        return std::nullopt;
+    }
 }
 
 void SoundManager::sound_ready_asset(std::string_view asset) { audio_.load(assets_.sound_file(asset)); }

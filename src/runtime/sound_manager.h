@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,6 +80,8 @@ private:
     void stop(Sound& sound);
     void fade(Sound& sound, double seconds);
     void set_suspended(bool suspended);
+    /// Nothing for a file that cannot be read, which is logged once and then stays silent.
+    std::optional<double> length_of(std::string_view asset);
 
     Assets& assets_;
     Audio& audio_;
@@ -87,6 +90,7 @@ private:
     bool debug_ = false;
     std::set<std::string, std::less<>> classes_;
     std::vector<Sound> sounds_;
+    std::set<std::string, std::less<>> silent_;
 };
 
 }  // namespace ambrelo

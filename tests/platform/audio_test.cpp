@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/disk.h"
-#include "runtime/error.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
@@ -16,7 +15,7 @@ std::unique_ptr<Audio> open_device(const char* driver, Log& log) {
     return open_audio(log);
 }
 
-TEST(Audio, DecodesInTheBackgroundAndNamesABadFile) {
+TEST(Audio, DecodesInTheBackgroundAndNamesABadFileThatItKeepsSilent) {
     const TempFolder folder;
     folder.write("bad.ogg", "OggS and nothing more");
     const std::string good = data_folder() + "/sound/snd_wheelchair.ogg", bad = folder / "bad.ogg";
@@ -30,7 +29,10 @@ TEST(Audio, DecodesInTheBackgroundAndNamesABadFile) {
     audio->unload(good);
     load(good);
     EXPECT_NE(audio->play(good, true, 1), audio->play(good, false, 1));
-    EXPECT_THAT([&] { load(bad); }, testing::ThrowsMessage<Fatal>(testing::HasSubstr("bad.ogg")));
+    // It is silent, and the game goes on.
+    load(bad);
+    audio->play(bad, false, 1);
+    EXPECT_TRUE(log.has("bad.ogg"));
 }
 
 TEST(Audio, WithoutADeviceThereIsSilence) {
