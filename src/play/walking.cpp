@@ -80,8 +80,15 @@ void scr_player_wheelchair_spine(obj_player_parent& body) {
 void scr_player_wheelchair_idle_sleeping_spine(obj_player_parent& body) { scr_skeleton_play(body, "idle_eyes_closed"); }
 
 void finish_walk_step(obj_player_parent& body) {
+    const double feet = body.y;
     scr_horizontal_collision_spine(body);
-    scr_vertical_collision_spine(body);
+    // Lifted onto a step where she is going, she stands on it; gravity, tested where she still is, would pull her
+    // back into it.
+    if (below(body.y, feet)) {
+        body.vspd = 0;
+    } else {
+        scr_vertical_collision_spine(body);
+    }
     body.hspeed = body.hspd;
     body.vspeed = body.vspd;
     scr_player_stop_at_mouse_click(body);

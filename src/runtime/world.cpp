@@ -172,6 +172,7 @@ void World::enter_room(std::string name) {
     const Catalog::Room entry = listed == catalog.rooms().end() ? Catalog::Room{} : listed->second;
     room_ = &assets.room(entry.plan.empty() ? name : entry.plan);
     room_name_ = std::move(name);
+    ++room_visits_;
     screen.frame_size = screen.gui_size = room_->size;
     screen.view = Box::at({}, room_->size.extent());
     build_layers();

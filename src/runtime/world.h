@@ -111,6 +111,8 @@ public:
     bool check_room(std::string_view name);
     bool is_leaving_room() const { return next_room_.has_value(); }
     const std::string& room_name() const { return room_name_; }
+    /// Rises with every room entered, also when it is the same room again.
+    long room_visits() const { return room_visits_; }
     const RoomPlan& room() const { return *room_; }
     /// Null, and reported to the log, when the room has no such layer.
     Layer* layer(std::string_view name);
@@ -204,6 +206,7 @@ private:
     std::map<std::string, Roster, std::less<>> name_rosters_;
     int next_id_ = 1;
     long frame_count_ = 0;
+    long room_visits_ = 0;
     double last_frame_at_ = 0;
     double frame_seconds_ = 1.0 / usual_frame_rate;
     bool ending_ = false;

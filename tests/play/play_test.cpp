@@ -21,6 +21,7 @@ TEST(Play, AWholeErrandByTapsOnEveryDisplay) {
         Playtest test(with_yard(display));
         test.run(R"(
             start level_13_yard
+            always no sunk obj_player_parent  # not even for a frame on the step
             use obj_yard_bowl
             expect said item_desc_water_can
             use obj_yard_can

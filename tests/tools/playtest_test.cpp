@@ -23,6 +23,9 @@ TEST(Playtest, WhatIsNotSoFailsWithItsLineAndRoom) {
         {"tap obj_yard_door", "in view"},
         {"walk 10", "does not get to"},
         {"talk", "no conversation"},
+        {"expect in-view obj_yard_door", "the view"},
+        {"always in-view obj_yard_bowl; walk 2400", "\"line:2: always in-view obj_yard_bowl\" is no longer so"},
+        {"expect sunk obj_player_parent", "it stands at (400, 800)"},
     };
     for (const auto& wrong : cases) {
         const auto play = [&] { Playtest(with_yard()).run("start level_13_yard;" + wrong.lines); };

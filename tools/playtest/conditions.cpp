@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "core/object.h"
+#include "play/player.h"
 #include "playtest/finger.h"
 #include "playtest/guide.h"
 
@@ -58,6 +59,31 @@ Finding compare_field(Instance& instance, const std::string& field, const Value&
     throw Failure(fmt::format("{} has no field {}", instance.name(), field));
 }
 
+/// Of the first of them; it does not hold while there are none.
+Condition about_first(std::string name, std::function<Finding(Game&, Instance&)> finding) {
+    return [name = std::move(name), finding = std::move(finding)](Game& game) {
+        const auto found = instances_named(game, name);
+        return found.empty() ? Finding{false, name + " is not there"} : finding(game, *found.front());
+    };
+}
+
+Finding lies_in_view(Game& game, Instance& instance) {
+    const Box& view = game.screen.view;
+    const Box bounds = instance.bounds();
+    const bool inside = bounds.left >= view.left && bounds.right <= view.right && bounds.top >= view.top &&
+                        bounds.bottom <= view.bottom;
+    return {inside, fmt::format("it spans ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), the view ({:.0f}, {:.0f}) to ({:.0f}, "
+                                "{:.0f})",
+                                bounds.left, bounds.top, bounds.right, bounds.bottom, view.left, view.top, view.right,
+                                view.bottom)};
+}
+
+// Whatever stands on a floor overlaps it by a pixel; deeper than that, it has sunk in.
+Finding has_sunk(Game&, Instance& instance) {
+    const bool sunk = instance.world().meeting(instance, instance.position() - Vec2{0, 1}, any<obj_wall_parent>);
+    return {sunk, fmt::format("it stands at ({:g}, {:g})", instance.x, instance.y)};
+}
+
 Condition read_plain_condition(Words& words) {
     const std::string kind = words.word();
     if (kind == "control") {
@@ -88,6 +114,8 @@ Condition read_plain_condition(Words& words) {
     if (kind == "exists") {
         return [name = words.word()](Game& game) { return Finding{!instances_named(game, name).empty()}; };
     }
+    if (kind == "in-view") return about_first(words.word(), lies_in_view);
+    if (kind == "sunk") return about_first(words.word(), has_sunk);
     if (kind == "flag") {
         const std::string name = words.word();
         return [name, wanted = read_value(words)](Game& game) { return compare(flag_named(game.flags, name), wanted); };

@@ -37,6 +37,7 @@ void Machine::run_frame(const Input& input) {
     clock.advance(1.0 / game().frame_rate);
     game().run_frame(input);
     if (minds_missing_things) check_for_missing();
+    check_frame();
 }
 
 void Machine::wait(int frames) {

@@ -26,6 +26,7 @@ public:
     static constexpr int patience = 3000;
 
     explicit Machine(const Options& options);
+    virtual ~Machine() = default;
 
     const Options options;
     Assets assets;
@@ -52,6 +53,10 @@ public:
     /// Calls `attempt` until it answers true; it may let frames pass itself, and one more passes after each call.
     void persist(const std::function<bool()>& attempt, const std::function<std::string()>& complaint);
     long frames() const { return frames_; }
+
+protected:
+    /// Fails when something that must hold on every frame does not.
+    virtual void check_frame() {}
 
 private:
     void check_for_missing();

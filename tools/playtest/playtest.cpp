@@ -49,14 +49,15 @@ void make_first_slot(Saves& saves, const std::string& room) {
 void Playtest::play(const Script& script) {
     for (const Line& line : script) {
         try {
-            perform(Words(line.text));
+            perform(line);
         } catch (const std::exception& failure) {
             throw Failure(fmt::format("{}: {}: {} [{}]", line.place, line.text, failure.what(), whereabouts()));
         }
     }
 }
 
-void Playtest::perform(Words words) {
+void Playtest::perform(const Line& line) {
+    Words words(line.text);
     const std::string command = words.word();
     if (command == "given") {
         give(words);
@@ -81,6 +82,8 @@ void Playtest::perform(Words words) {
         talk(*this);
     } else if (command == "until" || command == "expect") {
         check(words, command == "until");
+    } else if (command == "always") {
+        watch(words, line);
     } else if (command == "quit") {
         cut_power();
     } else if (command == "continue") {
@@ -169,6 +172,24 @@ void Playtest::check(Words& words, bool patiently) {
     };
     if (patiently) persist([&] { return condition(game()).holds; }, complaint);
     if (!condition(game()).holds) throw Failure(complaint());
+}
+
+void Playtest::watch(Words& words, const Line& line) {
+    const Condition condition = read_condition(words);
+    words.finish();
+    watches_.push_back({condition, game().room_visits(), line.place + ": " + line.text});
+}
+
+void Playtest::check_frame() {
+    // A room that was entered at the end of the frame has not been shown yet, so its visit's watches are over.
+    std::erase_if(watches_, [&](const Watch& watch) { return !is_running() || game().room_visits() != watch.visit; });
+    for (const Watch& watch : watches_) {
+        const Finding finding = watch.condition(game());
+        if (!finding.holds) {
+            throw Failure(fmt::format("\"{}\" is no longer so{}", watch.line,
+                                      finding.instead.empty() ? "" : "; " + finding.instead));
+        }
+    }
 }
 
 std::string Playtest::whereabouts() {

@@ -23,15 +23,24 @@ public:
     void enter(const std::string& room, const std::string& from = "menu");
 
 private:
-    void perform(Words words);
+    void perform(const Line& line);
     void give(Words& words);
     void start(Words& words);
     void tap(Words& words, bool held);
     void check(Words& words, bool patiently);
+    void watch(Words& words, const Line& line);
+    void check_frame() override;
     void continue_game();
     void wait_until_shown();
     std::string whereabouts();
 
+    /// Demanded after every frame of one visit to a room.
+    struct Watch {
+        Condition condition;
+        long visit;
+        std::string line;
+    };
+    std::vector<Watch> watches_;
     std::vector<StoredValue> given_values_;
     std::vector<Item> given_items_;
 };

@@ -49,6 +49,9 @@ struct obj_level_13_4_controller : obj_room_controller_parent {
     double shake_level = 2;
     bool final_conversation_played = false;
     bool play_final_cutscene = false;
+    Handle<> ground;                        ///< what grows on the islands, which falls with them
+    double ground_then = 0, feet_then = 0;  ///< heights when the floor went
+    double her_own_fall = 0;                ///< how far her falling would have taken her by now
 
     void create() override {
         scr_13_time_travel_toy_init(game());
@@ -86,6 +89,24 @@ struct obj_level_13_4_controller : obj_room_controller_parent {
         scr_player_falling_state_set(game());
         scr_camera_go_to_y(game(), 1775);
         scr_set_camera_move_speed(game(), 0.01);
+        if (!ground) stand_on_the_ground();
+    }
+
+    void stand_on_the_ground() {
+        ground = game().first("obj_13_4_platform_fg_top");
+        const auto* aveth = game().first<obj_player_parent>();
+        if (!ground || !aveth) return;
+        ground_then = ground->y;
+        feet_then = aveth->y;
+    }
+
+    // She falls at a pace of her own, while the island under her starts slowly: she goes down with it, standing on
+    // it, until it is faster than her fall.
+    void end_step() override {
+        auto* aveth = game().first<obj_player_parent>();
+        if (!ground || !aveth) return;
+        her_own_fall += aveth->vspeed;
+        aveth->y = feet_then + std::min(her_own_fall, ground->y - ground_then);
     }
 };
 

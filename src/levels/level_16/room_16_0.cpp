@@ -7,6 +7,8 @@ namespace {
 constexpr Vec2 upper_platform{2596, 650}, lower_platform{3361, 1201};
 constexpr Vec2 door_of_16_1{1948, 629}, door_of_16_2{3328, 523};
 constexpr Vec2 fixed_view{2547, 627};
+/// How near she may walk to an edge of the fixed view before it follows her again.
+constexpr double near_the_edge = 150;
 
 constexpr conversation_entry first_talk[] = {
     {"l_16_angle_to_aveth_first_conversation_1", Avatar::angel},
@@ -19,6 +21,8 @@ constexpr conversation_entry first_talk[] = {
 };
 
 struct obj_level_16_0_controller : obj_room_controller_parent {
+    bool view_held = false;
+
     void create() override {
         const bool upper = saves().is_set("16_0_on_upper_platform"), lower = saves().is_set("16_0_on_lower_platform");
         if (upper && !lower) arrive_under_fixed_view(upper_platform);
@@ -40,7 +44,25 @@ struct obj_level_16_0_controller : obj_room_controller_parent {
             scr_camera_go_to_y_force(game(), fixed_view.y);
             // It is framed for the design's width, from the door of 16_1 to the basket.
             if (const double zoom = design_width_zoom(game()); zoom > 1) scr_camera_zoom_force(game(), zoom);
+            view_held = true;
         });
+    }
+
+    // The hall is wider than the fixed view, and its far door lies beyond it: once she walks toward an edge, the
+    // view goes with her again rather than cut her off.
+    void step() override {
+        if (view_held && heads_out_of_view()) {
+            view_held = false;
+            scr_camera_follow(game(), any<obj_player_parent>);
+        }
+    }
+
+    bool heads_out_of_view() {
+        const auto* aveth = game().first<obj_player_parent>();
+        if (!aveth || aveth->hspeed == 0) return false;
+        const Box& view = game().screen.view;
+        const Box body = aveth->bounds();
+        return aveth->hspeed < 0 ? body.left < view.left + near_the_edge : body.right > view.right - near_the_edge;
     }
 
     void arrive_facing_left(Vec2 feet) {
