@@ -122,14 +122,14 @@ TEST(WholeGame, ADamagedSaveIsLoggedAndKeptAndTheGameStarts) {
                 test.run("continue; until control");
             }
             EXPECT_TRUE(test.log.has("ERROR: " + file));
-            EXPECT_TRUE(test.memory.exists(file + ".damaged"));
+            EXPECT_TRUE(test.memory.contents.contains(file + ".damaged"));
         }
     }
 }
 
 TEST(WholeGame, ItPlaysOnWhereNothingCanBeWritten) {
     Playtest test;
-    test.memory.fails = [](MemoryFiles::Step, const std::string&) { return true; };
+    test.memory.fails = MemoryFiles::refuses_changes;
     test.play(walkthrough("new_game"));
     test.play(walkthrough("level_13"));
     EXPECT_TRUE(test.log.has("ERROR: Could not write"));

@@ -7,6 +7,8 @@
 namespace ambrelo {
 namespace {
 
+using Step = MemoryFiles::Step;
+
 class Slots : public testing::Test {
 protected:
     Saves& start() {
@@ -77,6 +79,25 @@ TEST_F(Slots, OnlyWhatWasWrittenSurvivesAndAnUnchangedValueWritesNothing) {
     const Saves& later = start_in_slot(1);
     EXPECT_TRUE(later.is_set("plant_taken"));
     EXPECT_FALSE(later.is_set("tree_planted"));
+}
+
+TEST_F(Slots, AFileThatCannotBeReachedIsLeftAsItIsAndPlayGoesOnOnceItCanBe) {
+    Saves& saves = start_in_slot(1);
+    saves.scr_savefile_global_set("current_level", "level_13_2");
+    saves.scr_savefile_set("plant_taken", 1);
+    const auto before = machine.memory.contents;
+    for (const std::string file : {"settings.dat", "1/global.dat", "1/level13.dat"}) {
+        SCOPED_TRACE(file);
+        machine.memory.fails = [&](Step step, const std::string& path) {
+            return path == file && (step == Step::look || step == Step::read);
+        };
+        EXPECT_THAT([&] { start_in_slot(1); }, testing::ThrowsMessage<Fatal>(testing::HasSubstr(file)));
+        EXPECT_EQ(machine.memory.contents, before);
+    }
+    machine.memory.fails = [](Step, const std::string&) { return false; };
+    const Saves& later = start_in_slot(1);
+    EXPECT_EQ(later.scr_current_level_get(), "level_13_2");
+    EXPECT_TRUE(later.is_set("plant_taken"));
 }
 
 TEST_F(Slots, AnUpgradeKeepsProgressAndTakesUpNewKeys) {
