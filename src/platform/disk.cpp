@@ -28,6 +28,14 @@ bool flush_to_disk(const fs::path& path) {
     return close(file) == 0 && flushed;
 }
 
+// A new folder is the business of the one it stands in, as a new name is, if its files are to be found after a power cut.
+void make_folders(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error) || folder == folder.parent_path()) return;
+    make_folders(folder.parent_path());
+    if (fs::create_directory(folder, error)) flush_to_disk(folder.parent_path());
+}
+
 bool is_missing(int error) { return error == ENOENT || error == ENOTDIR; }
 
 FileRead unreadable(int error) { return {FileRead::Outcome::unreadable, {}, std::strerror(error)}; }
@@ -72,7 +80,11 @@ std::string data_folder() {
 std::string user_folder(const std::string& game) {
     // SDL gives up when more than the last few folders of the way are missing.
     std::error_code ignored;
-    if (const char* data_home = SDL_getenv("XDG_DATA_HOME")) fs::create_directories(data_home, ignored);
+    if (const char* data_home = SDL_getenv("XDG_DATA_HOME")) {
+        // Else SDL would put the saves in the root folder, or wherever the game was started from.
+        if (!fs::path(data_home).is_absolute()) unsetenv("XDG_DATA_HOME");
+        else fs::create_directories(data_home, ignored);
+    }
     return take_path(SDL_GetPrefPath("", game.c_str()), "Cannot make a folder for the saves");
 }
 
@@ -101,8 +113,7 @@ std::optional<std::int64_t> DiskFiles::modified(const std::string& path) const {
 }
 
 bool DiskFiles::write(const std::string& path, std::string_view bytes) {
-    std::error_code error;
-    fs::create_directories((root_ / path).parent_path(), error);
+    make_folders((root_ / path).parent_path());
     std::ofstream file(root_ / path, std::ios::binary);
     file << bytes;
     file.close();
