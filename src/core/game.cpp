@@ -116,7 +116,11 @@ void scr_main_init(Game& game) {
     for (const std::string_view name : sound_classes) game.sounds.sound_class_create(name);
 
     Saves& saves = game.saves;
-    if (!saves.loadgame_settings()) saves.scr_create_settings_savefile();
+    if (!saves.loadgame_settings()) {
+        saves.scr_create_settings_savefile();
+        // Lost settings must not hide the slots, which keep their own files.
+        saves.choose_last_played_slot();
+    }
     if (game.flags.g_development_disable_music) {
         saves.scr_set_savefile_settings("music_level", 0);
         saves.scr_set_savefile_settings("sound_level", 0);
