@@ -105,6 +105,7 @@ void Game::prepare_room() {
 
 void Game::furnish_room() {
     if (is_level_room()) scr_fast_fade_out(*this);
+    create("obj_unsaved_notice", offstage, 0);
 }
 
 void scr_main_init(Game& game) {

@@ -30,6 +30,17 @@ private:
     int expire_time_out = 125;
 };
 
+/// Tells the player, once in a game, that what they do cannot be kept: the disk is full, or will not be written to.
+/// Every room has one.
+struct obj_unsaved_notice : Object {
+    Handle<obj_text> shown;
+    Vec2 in_view;
+    int frames_in_room = 0;
+
+    void step() override;
+    void end_step() override;
+};
+
 void scr_player_speak(Game& game, std::string_view text_key, Priority priority = Priority::normal);
 /// What she says when the item in her hand does not fit.
 void scr_get_use_sth_on_item_random(Game& game, Priority priority = Priority::normal);

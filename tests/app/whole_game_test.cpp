@@ -130,9 +130,17 @@ TEST(WholeGame, ADamagedSaveIsLoggedAndKeptAndTheGameStarts) {
 TEST(WholeGame, ItPlaysOnWhereNothingCanBeWritten) {
     Playtest test;
     test.memory.fails = MemoryFiles::refuses_changes;
+    // The player hears of it once, however often it fails.
+    int told = 0;
+    std::string last_line;
+    test.before_frame = [&] {
+        if (test.game().last_line == "saves_not_kept" && last_line != "saves_not_kept") ++told;
+        last_line = test.game().last_line;
+    };
     test.play(walkthrough("new_game"));
     test.play(walkthrough("level_13"));
     EXPECT_TRUE(test.log.has("ERROR: Could not write"));
+    EXPECT_EQ(told, 1);
 }
 
 TEST(WholeGame, ADamagedLanguageFileIsLoggedAndTheGameStarts) {
