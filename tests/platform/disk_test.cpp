@@ -13,7 +13,11 @@ namespace {
 // from, belong in the usual place.
 TEST(UserFolder, AnEmptyOrRelativeDataHomeCountsAsUnset) {
     const TempFolder home;
-    const std::string given_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* given_home = std::getenv("HOME");
+    const char* given_data_home = std::getenv("XDG_DATA_HOME");
+    const std::string home_before = given_home ? given_home : "";
+    const std::optional<std::string> data_home_before =
+        given_data_home ? std::optional<std::string>(given_data_home) : std::nullopt;
     const std::string own_data = (home / "own").string();
     const struct {
         std::optional<std::string> data_home;
@@ -31,8 +35,8 @@ TEST(UserFolder, AnEmptyOrRelativeDataHomeCountsAsUnset) {
         EXPECT_EQ(user_folder("Ambrelo"), folder);
         EXPECT_TRUE(std::filesystem::is_directory(folder));
     }
-    setenv("HOME", given_home.c_str(), 1);
-    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", home_before.c_str(), 1);
+    data_home_before ? setenv("XDG_DATA_HOME", data_home_before->c_str(), 1) : unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace
