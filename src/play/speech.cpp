@@ -70,7 +70,10 @@ void obj_unsaved_notice::step() {
     const bool passing = game().room_name() == "splash" || game().room_name() == "loader" || game().is_leaving_room();
     if (passing || ++frames_in_room < settled || !saves().first_write_failure_untold()) return;
     constexpr std::string_view key = "saves_not_kept";
+    // Long enough to be read twice over, unless a tap takes it away.
+    constexpr int stays = 300;
     obj_text* box = scr_text_riddle(game(), game().scr_translate(key), Priority::high);
+    box->expire_time_out = stays;
     shown = box;
     in_view = box->position() - game().screen.view.corner();
     game().last_line = key;
