@@ -108,6 +108,7 @@ void Game::furnish_room() {
     // Without its loader the loading room would wait for good.
     if (room_name() == "loader" && !exists("obj_loader")) throw Fatal("rooms/loader.tmj: there is no obj_loader");
     if (is_level_room()) scr_fast_fade_out(*this);
+    create("obj_unsaved_notice", offstage, 0);
 }
 
 void scr_main_init(Game& game) {
@@ -119,7 +120,11 @@ void scr_main_init(Game& game) {
     for (const std::string_view name : sound_classes) game.sounds.sound_class_create(name);
 
     Saves& saves = game.saves;
-    if (!saves.loadgame_settings()) saves.scr_create_settings_savefile();
+    if (!saves.loadgame_settings()) {
+        saves.scr_create_settings_savefile();
+        // Lost settings must not hide the slots, which keep their own files.
+        saves.choose_last_played_slot();
+    }
     if (game.flags.g_development_disable_music) {
         saves.scr_set_savefile_settings("music_level", 0);
         saves.scr_set_savefile_settings("sound_level", 0);

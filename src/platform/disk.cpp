@@ -1,9 +1,13 @@
 #include "platform/disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <thread>
 #include <utility>
 
 #include "platform/sdl.h"
@@ -24,6 +28,46 @@ bool flush_to_disk(const fs::path& path) {
     return close(file) == 0 && flushed;
 }
 
+// A new folder is the business of the one it stands in, as a new name is, if its files are to be found after a power cut.
+void make_folders(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error) || folder == folder.parent_path()) return;
+    make_folders(folder.parent_path());
+    if (fs::create_directory(folder, error)) flush_to_disk(folder.parent_path());
+}
+
+bool is_missing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+FileRead unreadable(int error) { return {FileRead::Outcome::unreadable, {}, std::strerror(error)}; }
+
+FileRead read_once(const fs::path& path, std::size_t limit) {
+    // Not blocking, for a pipe in a file's place would wait for a writer for ever.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return is_missing(errno) ? FileRead{} : unreadable(errno);
+    FileRead result{FileRead::Outcome::read};
+    struct stat about {};
+    if (fstat(file, &about) != 0) {
+        result = unreadable(errno);
+    } else if (!S_ISREG(about.st_mode)) {
+        result = {FileRead::Outcome::unreadable, {}, "not a file"};
+    } else if (static_cast<std::uintmax_t>(about.st_size) > limit) {
+        result.outcome = FileRead::Outcome::too_long;
+    } else {
+        result.bytes.resize(about.st_size);
+        for (std::size_t done = 0; done < result.bytes.size();) {
+            const ssize_t got = ::read(file, result.bytes.data() + done, result.bytes.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                result = got < 0 ? unreadable(errno) : FileRead{FileRead::Outcome::unreadable, {}, "it shrank"};
+                break;
+            }
+            done += got;
+        }
+    }
+    close(file);
+    return result;
+}
+
 }  // namespace
 
 std::string data_folder() {
@@ -36,27 +80,40 @@ std::string data_folder() {
 std::string user_folder(const std::string& game) {
     // SDL gives up when more than the last few folders of the way are missing.
     std::error_code ignored;
-    if (const char* data_home = SDL_getenv("XDG_DATA_HOME")) fs::create_directories(data_home, ignored);
+    if (const char* data_home = SDL_getenv("XDG_DATA_HOME")) {
+        // Else SDL would put the saves in the root folder, or wherever the game was started from.
+        if (!fs::path(data_home).is_absolute()) unsetenv("XDG_DATA_HOME");
+        else fs::create_directories(data_home, ignored);
+    }
     return take_path(SDL_GetPrefPath("", game.c_str()), "Cannot make a folder for the saves");
 }
 
-bool DiskFiles::exists(const std::string& path) const {
-    std::error_code error;
-    return fs::exists(root_ / path, error);
+std::optional<bool> DiskFiles::exists(const std::string& path) const {
+    struct stat about {};
+    if (stat((root_ / path).c_str(), &about) == 0) return true;
+    return is_missing(errno) ? std::optional(false) : std::nullopt;
 }
 
-std::optional<std::string> DiskFiles::read(const std::string& path, std::size_t limit) const {
-    std::error_code error;
-    const auto length = fs::file_size(root_ / path, error);
-    if (error || length > limit) return std::nullopt;
-    std::string bytes(length, '\0');
-    if (!std::ifstream(root_ / path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+FileRead DiskFiles::read(const std::string& path, std::size_t limit) const {
+    // A busy system, or a folder on the network, may well answer the next time.
+    constexpr int attempts = 3;
+    constexpr auto pause = std::chrono::milliseconds(50);
+    FileRead result = read_once(root_ / path, limit);
+    for (int attempt = 1; attempt < attempts && result.outcome == FileRead::Outcome::unreadable; ++attempt) {
+        std::this_thread::sleep_for(pause * attempt);
+        result = read_once(root_ / path, limit);
+    }
+    return result;
+}
+
+std::optional<std::int64_t> DiskFiles::modified(const std::string& path) const {
+    struct stat about {};
+    if (stat((root_ / path).c_str(), &about) != 0) return std::nullopt;
+    return std::int64_t{about.st_mtim.tv_sec} * 1'000'000'000 + about.st_mtim.tv_nsec;
 }
 
 bool DiskFiles::write(const std::string& path, std::string_view bytes) {
-    std::error_code error;
-    fs::create_directories((root_ / path).parent_path(), error);
+    make_folders((root_ / path).parent_path());
     std::ofstream file(root_ / path, std::ios::binary);
     file << bytes;
     file.close();
@@ -76,7 +133,8 @@ bool DiskFiles::rename(const std::string& from, const std::string& to) {
 
 bool DiskFiles::remove(const std::string& path) {
     std::error_code error;
-    return fs::remove(root_ / path, error);
+    fs::remove(root_ / path, error);
+    return !error;
 }
 
 }  // namespace ambrelo

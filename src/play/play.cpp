@@ -22,7 +22,7 @@ void add_play(Catalog& catalog) {
                 obj_background_parent_parallaxa>();
     // Only code makes these; they are listed so that they can be asked for by name.
     catalog.add<obj_mouse_click, obj_mouse_click_static, obj_mouse_click_riddle, obj_mobile_interact_icon, obj_items,
-                obj_text, obj_conversation_controller, obj_conversation_dialog>();
+                obj_text, obj_conversation_controller, obj_conversation_dialog, obj_unsaved_notice>();
 }
 
 }  // namespace ambrelo

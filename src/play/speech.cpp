@@ -64,6 +64,26 @@ void obj_text::draw(Canvas& canvas) {
     canvas.text(text, {paper.centre().x, paper.top + layout.white_box_padding}, layout.style());
 }
 
+void obj_unsaved_notice::step() {
+    // Past the fade that opens a room, and never in a room that is gone in a moment.
+    constexpr int settled = 45;
+    const bool passing = game().room_name() == "splash" || game().room_name() == "loader" || game().is_leaving_room();
+    if (passing || ++frames_in_room < settled || !saves().first_write_failure_untold()) return;
+    constexpr std::string_view key = "saves_not_kept";
+    // Long enough to be read twice over, unless a tap takes it away.
+    constexpr int stays = 300;
+    obj_text* box = scr_text_riddle(game(), game().scr_translate(key), Priority::high);
+    box->expire_time_out = stays;
+    shown = box;
+    in_view = box->position() - game().screen.view.corner();
+    game().last_line = key;
+}
+
+// A riddle box stands still in the room, and the view may not.
+void obj_unsaved_notice::end_step() {
+    if (obj_text* box = shown.get()) box->move_to(game().screen.view.corner() + in_view);
+}
+
 void scr_player_speak(Game& game, std::string_view text_key, Priority priority) {
     const RoomType room = game.get_room_type();
     const obj_text* said = nullptr;

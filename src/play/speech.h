@@ -16,6 +16,7 @@ struct obj_text : Speech {
     std::string text;
     Priority text_priority = Priority::normal;
     bool removable = false;  ///< the tap that made her speak must not remove her words
+    int expire_time_out = 125;  ///< the steps that a riddle box stays
     Alarm vanish{*this, [this] { destroy(); }};
 
     void create() override;
@@ -25,9 +26,17 @@ struct obj_text : Speech {
 
     /// In the room. Its position is the foot of the side that the tail is on.
     Box box() const;
+};
 
-private:
-    int expire_time_out = 125;
+/// Tells the player, once in a game, that what they do cannot be kept: the disk is full, or will not be written to.
+/// Every room has one.
+struct obj_unsaved_notice : Object {
+    Handle<obj_text> shown;
+    Vec2 in_view;
+    int frames_in_room = 0;
+
+    void step() override;
+    void end_step() override;
 };
 
 void scr_player_speak(Game& game, std::string_view text_key, Priority priority = Priority::normal);

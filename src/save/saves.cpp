@@ -31,6 +31,14 @@ constexpr NewLevel new_levels[] = {
 
 std::string slot_folder(int slot) { return fmt::format("{}/", slot); }
 
+Store fresh_store(const NewLevel& level) {
+    InventoryList inventory = empty_inventory;
+    inventory[0] = level.first_item;
+    Store store(level.defaults);
+    store.set(inventory_key, inventory);
+    return store;
+}
+
 }  // namespace
 
 Saves::Saves(const Host& host, const bool& development_mode)
@@ -174,16 +182,16 @@ std::string Saves::level_path(std::string_view level_index) const {
 }
 
 void Saves::scr_create_and_load_savefile() {
-    if (files_.map_load_encrypted(global_path(), StoreKind::global)) {
-        loadgame_global();
+    if (auto loaded = files_.map_load_encrypted(global_path(), StoreKind::global)) {
+        log("Loading the global vars");
+        savefile_vars_global = std::move(*loaded);
     } else {
         create_global();
     }
     for (const NewLevel& level : new_levels) {
         if (peek_level(level.index)) continue;
-        savefile_inventory_vars = empty_inventory;
-        savefile_inventory_vars[0] = level.first_item;
-        savefile_vars_level(level.index) = Store(level.defaults);
+        savefile_vars_level(level.index) = fresh_store(level);
+        savefile_inventory_vars = *savefile_vars_level(level.index).get(inventory_key).list();
         savegame_ext(level.index);
     }
     if (scr_current_level_get() != "none") loadgame();
@@ -194,7 +202,54 @@ void Saves::create_global() {
     scr_set_savefile_global("current_level", "level_1_0");
     scr_set_savefile_global("previous_level", "none");
     if (development_mode_) scr_set_savefile_global("next_hint_timer", hint_wait_in_development);
+    if (const std::optional<int> level = furthest_level_played()) go_on_in_level(*level);
     savegame_global();
+}
+
+// A new game clears the level files before the global one is made, so level files that remain tell of a game whose
+// global file was lost.
+std::optional<int> Saves::furthest_level_played() {
+    constexpr std::size_t own_levels = 4;
+    std::optional<std::size_t> furthest;
+    for (std::size_t level = 0; level < own_levels; ++level) {
+        const auto store = peek_level(new_levels[level].index);
+        if (store && *store != fresh_store(new_levels[level])) furthest = level;
+    }
+    if (!furthest) return std::nullopt;
+    // The end of a level makes the next one's file afresh, after the last change to its own.
+    if (*furthest + 1 < own_levels) {
+        const auto played = files_.modified(level_path(new_levels[*furthest].index));
+        const auto next = files_.modified(level_path(new_levels[*furthest + 1].index));
+        if (played && next && *next > *played) ++*furthest;
+    }
+    return std::stoi(std::string(new_levels[*furthest].index));
+}
+
+void Saves::go_on_in_level(int level) {
+    constexpr int first_level = 13;
+    log("The slot's global file is lost: it goes on in level {}, the furthest that its level files show", level);
+    for (int done = first_level; done < level; ++done) {
+        scr_set_savefile_global(GlobalKey::unchecked(fmt::format("level_{}_done", done)), true);
+        scr_set_savefile_global(GlobalKey::unchecked(fmt::format("level_{}_unlocked", done + 1)), true);
+    }
+    scr_set_savefile_global("level_reached", level);
+    scr_set_savefile_global("current_level", room_zero_of(std::to_string(level)));
+}
+
+void Saves::choose_last_played_slot() {
+    int last = 0;
+    double last_time = 0;
+    for (int slot = 1; slot <= slot_count; ++slot) {
+        const Store global = peek_slot(slot);
+        const double time = global.get("last_saved_time").number();
+        if (global.entries().empty() || (last != 0 && time <= last_time)) continue;
+        last = slot;
+        last_time = time;
+    }
+    if (last == 0) return;
+    log("Slot {} was the last played", last);
+    scr_set_savefile_settings("current_savefile", last);
+    savegame_settings();
 }
 
 Store Saves::peek_slot(int slot) {

@@ -74,8 +74,11 @@ public:
     /// 0 for none.
     int chosen_slot() const { return scr_get_savefile_settings("current_savefile").integer(); }
     std::string scr_get_select_save_slot() const;
-    /// Loads the slot, first making from the defaults whichever of its files are missing.
+    /// Loads the slot, first making from the defaults whichever of its files are missing. A slot that has lost its
+    /// global file goes on in the furthest level that its level files show.
     void scr_create_and_load_savefile();
+    /// For settings that were lost: the slot whose global file was written last, if any slot has one.
+    void choose_last_played_slot();
     /// Any slot's global store as its file has it; empty when there is none.
     Store peek_slot(int slot);
     /// Nothing when the level has no file in the chosen slot.
@@ -88,6 +91,9 @@ public:
     /// The files of all slots, and the settings.
     void clear_everything();
 
+    /// True once, after the first file that could not be written: the player should know that nothing is kept.
+    bool first_write_failure_untold() { return files_.first_failure_untold(); }
+
     /// Such as "5/3/2024 09:07".
     std::string scr_get_datetime_in_readable_format(double moment) const;
 
@@ -98,6 +104,8 @@ private:
     std::string global_path() const;
     std::string level_path(std::string_view level_index) const;
     void create_global();
+    std::optional<int> furthest_level_played();
+    void go_on_in_level(int level);
 
     Clock& clock_;
     Services& services_;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/error.h"
 #include "runtime/file_system.h"
 #include "runtime/log.h"
 
@@ -82,27 +83,48 @@ bool StoreFiles::map_save_encrypted(const Store& map, const std::string& path) {
     }
     log_("ERROR: Could not write {}", path);
     files_.remove(draft);
+    failed_writes_ = failed_writes_ == Failures::none ? Failures::untold : failed_writes_;
     return false;
 }
 
 std::optional<Store> StoreFiles::map_load_encrypted(const std::string& path, StoreKind kind) {
-    if (!files_.exists(path)) return std::nullopt;
-    const auto bytes = files_.read(path, largest_store);
-    if (auto store = bytes ? decode_store(*bytes, kind) : std::nullopt) return store;
+    const FileRead file = files_.read(path, largest_store);
+    if (file.outcome == FileRead::Outcome::missing) return std::nullopt;
+    // Whatever made it so may pass, and the file may be sound: the player's next start has to find it as it is.
+    if (file.outcome == FileRead::Outcome::unreadable) {
+        throw Fatal(fmt::format("Cannot read the save {} ({}), and it is left as it is", files_.full_path(path),
+                                file.reason));
+    }
+    if (auto store = file.outcome == FileRead::Outcome::read ? decode_store(file.bytes, kind) : std::nullopt) {
+        return store;
+    }
     log_("ERROR: {} is damaged and counts as missing", path);
     put_aside(path);
     return std::nullopt;
 }
 
 void StoreFiles::remove(const std::string& path) {
-    if (damaged_in_place_.contains(path) || !files_.exists(path)) return;
+    if (damaged_in_place_.contains(path)) return;
     if (!files_.remove(path)) log_("ERROR: Could not delete {}", path);
+}
+
+std::optional<std::int64_t> StoreFiles::modified(const std::string& path) const { return files_.modified(path); }
+
+bool StoreFiles::first_failure_untold() {
+    if (failed_writes_ != Failures::untold) return false;
+    failed_writes_ = Failures::told;
+    return true;
 }
 
 bool StoreFiles::put_aside(const std::string& path) {
     std::string refuge = path + ".damaged";
-    for (int number = 2; files_.exists(refuge); ++number) refuge = fmt::format("{}.damaged{}", path, number);
-    if (!files_.rename(path, refuge)) {
+    std::optional<bool> taken = files_.exists(refuge);
+    for (int number = 2; taken == true; ++number) {
+        refuge = fmt::format("{}.damaged{}", path, number);
+        taken = files_.exists(refuge);
+    }
+    // Where it cannot be told which names are free, an earlier refuge might be lost.
+    if (!taken || !files_.rename(path, refuge)) {
         damaged_in_place_.insert(path);
         return false;
     }

@@ -26,15 +26,23 @@ public:
     /// Whatever happens on the way, the file is afterwards the old store or the new one. A failure is logged.
     bool map_save_encrypted(const Store& map, const std::string& path);
     /// Nothing when the file is missing. A damaged one is logged, put aside under another name, and counts as missing.
+    /// One that cannot be read throws `Fatal`, which names it.
     std::optional<Store> map_load_encrypted(const std::string& path, StoreKind kind);
     void remove(const std::string& path);
+    /// When the file was written, in a measure that only grows.
+    std::optional<std::int64_t> modified(const std::string& path) const;
+    /// True once, after the first write that failed.
+    bool first_failure_untold();
 
 private:
+    enum class Failures { none, untold, told };
+
     bool put_aside(const std::string& path);
 
     FileSystem& files_;
     Log& log_;
     std::set<std::string> damaged_in_place_;
+    Failures failed_writes_ = Failures::none;
 };
 
 }  // namespace ambrelo

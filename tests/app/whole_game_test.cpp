@@ -122,17 +122,25 @@ TEST(WholeGame, ADamagedSaveIsLoggedAndKeptAndTheGameStarts) {
                 test.run("continue; until control");
             }
             EXPECT_TRUE(test.log.has("ERROR: " + file));
-            EXPECT_TRUE(test.memory.exists(file + ".damaged"));
+            EXPECT_TRUE(test.memory.contents.contains(file + ".damaged"));
         }
     }
 }
 
 TEST(WholeGame, ItPlaysOnWhereNothingCanBeWritten) {
     Playtest test;
-    test.memory.fails = [](MemoryFiles::Step, const std::string&) { return true; };
+    test.memory.fails = MemoryFiles::refuses_changes;
+    // The player hears of it once, however often it fails.
+    int told = 0;
+    std::string last_line;
+    test.before_frame = [&] {
+        if (test.game().last_line == "saves_not_kept" && last_line != "saves_not_kept") ++told;
+        last_line = test.game().last_line;
+    };
     test.play(walkthrough("new_game"));
     test.play(walkthrough("level_13"));
     EXPECT_TRUE(test.log.has("ERROR: Could not write"));
+    EXPECT_EQ(told, 1);
 }
 
 TEST(WholeGame, ADamagedLanguageFileIsLoggedAndTheGameStarts) {

@@ -79,7 +79,7 @@ TEST(RoomFlow, TheMenuAndARestartGiveControlBack) {
 
 TEST(RoomFlow, TheGameGoesOnWhenNothingCanBeWritten) {
     Playtest test(with_yard());
-    test.memory.fails = [](MemoryFiles::Step, const std::string&) { return true; };
+    test.memory.fails = MemoryFiles::refuses_changes;
     test.run(
         "start level_13_yard; use obj_yard_can; use obj_yard_door; expect item 164; expect no exists obj_yard_can");
 }

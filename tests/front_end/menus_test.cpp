@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
+#include <zlib.h>
+
+#include <regex>
 
 #include "front_end/widgets.h"
 #include "playtest/playtest.h"
 #include "runtime/particles.h"
 #include "save/language.h"
+#include "save/saves.h"
 
 namespace ambrelo {
 namespace {
@@ -74,6 +78,47 @@ TEST(SlotScreens, APlayedSlotStaysBusyWhenTheSettingsAreLost) {
     test.game().saves.scr_clear_savefile_settings();
     test.run(std::string("quit;") + to_menu + "tap obj_menu_start_text; tap obj_savefile_box_1; wait 5");
     test.run("expect exists obj_savefile_yes; tap obj_savefile_no; expect field obj_savefile_level_thumb_1 frame 10");
+}
+
+/// A store whose key holds a boolean, which no store of the game writes, under a checksum that fits.
+std::string with_boolean(const std::string& bytes, const std::string& key) {
+    const std::string body = std::regex_replace(bytes.substr(bytes.find('\n') + 1),
+                                                std::regex(fmt::format("\"{}\": [^,\n]*", key)),
+                                                fmt::format("\"{}\": true", key));
+    const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+    return fmt::format("ambrelo-store 1 {:08x}\n", checksum) + body;
+}
+
+TEST(SlotScreens, DamagedSettingsHideNoSlotAndContinueGoesOnInTheLastPlayed) {
+    Playtest first;
+    first.run("start level_14_1");
+    Saves& saves = first.game().saves;
+    saves.scr_set_savefile_settings("current_savefile", 2);
+    saves.scr_create_and_load_savefile();
+    first.clock.advance(60);
+    saves.scr_set_savefile_global("current_level", "level_13_1");
+    saves.savegame_global();
+    const std::string settings = first.memory.contents.at("settings.dat");
+
+    const std::pair<std::string, std::string> damages[] = {
+        {"a byte more", settings + "x"},
+        {"a boolean slot", with_boolean(settings, "current_savefile")},
+        {"a boolean language", with_boolean(settings, "language")},
+        {"a boolean volume", with_boolean(settings, "music_level")},
+    };
+    for (const auto& [name, bytes] : damages) {
+        SCOPED_TRACE(name);
+        Playtest test;
+        test.memory.contents = first.memory.contents;
+        test.memory.contents["settings.dat"] = bytes;
+        test.run(to_menu);
+        EXPECT_TRUE(test.memory.contents.contains("settings.dat.damaged"));
+        test.run("tap obj_menu_load_text; until room savefile_load; expect exists obj_savefile_box_1");
+        test.run("expect exists obj_savefile_box_2");
+        test.run("expect no exists obj_savefile_box_3; expect field obj_savefile_level_thumb_1 frame 10; key back");
+        test.run("until room menu; tap obj_menu_select_level_text; until room level_selector; key back");
+        test.run("until room menu; tap obj_menu_continue_text; until room level_13_1; expect setting current_savefile 2");
+    }
 }
 
 TEST(SlotScreens, AGameThatStandsNowhereInThisEpisodeGoesOnAtItsStart) {

@@ -7,6 +7,8 @@
 namespace ambrelo {
 namespace {
 
+using Step = MemoryFiles::Step;
+
 class Slots : public testing::Test {
 protected:
     Saves& start() {
@@ -77,6 +79,59 @@ TEST_F(Slots, OnlyWhatWasWrittenSurvivesAndAnUnchangedValueWritesNothing) {
     const Saves& later = start_in_slot(1);
     EXPECT_TRUE(later.is_set("plant_taken"));
     EXPECT_FALSE(later.is_set("tree_planted"));
+}
+
+TEST_F(Slots, AFileThatCannotBeReachedIsLeftAsItIsAndPlayGoesOnOnceItCanBe) {
+    Saves& saves = start_in_slot(1);
+    saves.scr_savefile_global_set("current_level", "level_13_2");
+    saves.scr_savefile_set("plant_taken", 1);
+    const auto before = machine.memory.contents;
+    for (const std::string file : {"settings.dat", "1/global.dat", "1/level13.dat"}) {
+        SCOPED_TRACE(file);
+        machine.memory.fails = [&](Step step, const std::string& path) {
+            return path == file && (step == Step::look || step == Step::read);
+        };
+        EXPECT_THAT([&] { start_in_slot(1); }, testing::ThrowsMessage<Fatal>(testing::HasSubstr(file)));
+        EXPECT_EQ(machine.memory.contents, before);
+    }
+    machine.memory.fails = [](Step, const std::string&) { return false; };
+    const Saves& later = start_in_slot(1);
+    EXPECT_EQ(later.scr_current_level_get(), "level_13_2");
+    EXPECT_TRUE(later.is_set("plant_taken"));
+}
+
+TEST_F(Slots, ASlotThatLostItsGlobalFileGoesOnInTheFurthestLevelItsFilesShow) {
+    const struct {
+        int last_played;
+        bool finished;
+        std::string room;
+    } cases[] = {
+        {0, false, "level_1_0"},   {13, false, "level_13_0"}, {13, true, "level_14_0"},
+        {15, false, "level_15_0"}, {15, true, "level_16_0"},  {16, false, "level_16_0"},
+    };
+    for (const auto& [last_played, finished, room] : cases) {
+        SCOPED_TRACE(last_played);
+        machine.memory.contents.clear();
+        Saves& saves = start_in_slot(1);
+        for (int level = 13; level <= last_played; ++level) {
+            saves.scr_savefile_global_set("current_level", room_zero_of(std::to_string(level)));
+            saves.scr_savefile_set(LevelKey::unchecked("level_started"), 1);
+        }
+        if (finished) {
+            saves.scr_clear_savefile(std::to_string(last_played + 1));
+            saves.scr_create_and_load_savefile();
+        }
+        machine.memory.contents["1/global.dat"] = "scribbles";
+
+        const Saves& later = start_in_slot(1);
+        EXPECT_EQ(later.scr_current_level_get(), room);
+        const int reached = last_played + (finished ? 1 : 0);
+        if (reached == 0) continue;
+        EXPECT_EQ(later.scr_get_savefile_global("level_reached"), reached);
+        EXPECT_EQ(later.scr_get_savefile_global(GlobalKey::unchecked(fmt::format("level_{}_unlocked", reached))), 1);
+        EXPECT_EQ(later.scr_get_savefile_global(GlobalKey::unchecked(fmt::format("level_{}_done", reached))), 0);
+        EXPECT_TRUE(later.is_set(LevelKey::unchecked("level_started")) == !finished);
+    }
 }
 
 TEST_F(Slots, AnUpgradeKeepsProgressAndTakesUpNewKeys) {

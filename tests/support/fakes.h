@@ -17,30 +17,54 @@ namespace ambrelo {
 
 class MemoryFiles final : public FileSystem {
 public:
-    enum class Step { write, sync, rename, remove };
+    /// `look` tells whether a file is there, and when it was written.
+    enum class Step { look, read, write, sync, rename, remove };
 
     std::map<std::string, std::string> contents;
-    /// Asked before every change. A write that fails leaves half of its bytes behind.
+    /// Asked before every step. A write that fails leaves half of its bytes behind; a look or a read that fails
+    /// answers as a disk does that cannot be reached.
     std::function<bool(Step, const std::string& path)> fails = [](Step, const std::string&) { return false; };
+    /// As a full disk does, or a folder that may not be written to.
+    static bool refuses_changes(Step step, const std::string&) { return step != Step::look && step != Step::read; }
 
-    bool exists(const std::string& path) const override { return contents.contains(path); }
-    std::optional<std::string> read(const std::string& path, std::size_t limit) const override {
-        if (!exists(path) || contents.at(path).size() > limit) return std::nullopt;
-        return contents.at(path);
+    std::optional<bool> exists(const std::string& path) const override {
+        if (fails(Step::look, path)) return std::nullopt;
+        return contents.contains(path);
+    }
+    FileRead read(const std::string& path, std::size_t limit) const override {
+        if (fails(Step::read, path)) return {FileRead::Outcome::unreadable, {}, "Input/output error"};
+        if (!contents.contains(path)) return {};
+        if (contents.at(path).size() > limit) return {FileRead::Outcome::too_long};
+        return {FileRead::Outcome::read, contents.at(path)};
+    }
+    std::optional<std::int64_t> modified(const std::string& path) const override {
+        const auto written = written_at_.find(path);
+        if (fails(Step::look, path) || written == written_at_.end() || !contents.contains(path)) return std::nullopt;
+        return written->second;
     }
     bool write(const std::string& path, std::string_view bytes) override {
         const bool failed = fails(Step::write, path);
         contents[path] = failed ? bytes.substr(0, bytes.size() / 2) : bytes;
+        written_at_[path] = ++writes_;
         return !failed;
     }
-    bool sync(const std::string& path) override { return !fails(Step::sync, path) && exists(path); }
+    bool sync(const std::string& path) override { return !fails(Step::sync, path) && contents.contains(path); }
     bool rename(const std::string& from, const std::string& to) override {
-        if (fails(Step::rename, to) || !exists(from)) return false;
+        if (fails(Step::rename, to) || !contents.contains(from)) return false;
         contents[to] = std::move(contents.extract(from).mapped());
+        written_at_[to] = written_at_[from];
         return true;
     }
-    bool remove(const std::string& path) override { return !fails(Step::remove, path) && contents.erase(path) > 0; }
+    bool remove(const std::string& path) override {
+        if (fails(Step::remove, path)) return false;
+        contents.erase(path);
+        return true;
+    }
     std::string full_path(const std::string& path) const override { return "/nowhere/" + path; }
+
+private:
+    std::map<std::string, std::int64_t> written_at_;
+    std::int64_t writes_ = 0;
 };
 
 /// Moves only when told to, and keeps universal time.
