@@ -29,7 +29,7 @@ TEST(GodScene, AfterGodsFarewellSheDrivesOnWithTheGuiAndLosesItAtHerMothersSide)
     test.run("talk; expect said l_16_aveth_to_mother_room_conversation_4; until room level_16_11");
 }
 
-// On 32:9 the view at her mother's side reaches 760 pixels left of the kitchen's window wall.
+// On 32:9 the view beside her mother is 2732 wide, and all of it is kitchen.
 TEST(GodScene, TheMorningFillsTheWidestView) {
     Playtest test({.display = {3840, 1080}});
     test.run(std::string(to_the_wheelchair) + "; talk; until said l_16_mother_to_aveth_room_conversation_1");
