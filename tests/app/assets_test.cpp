@@ -6,6 +6,7 @@
 #include "core/room_flow.h"
 #include "playtest/playtest.h"
 #include "save/language.h"
+#include "support/bare_background.h"
 
 namespace ambrelo {
 namespace {
@@ -33,6 +34,23 @@ TEST_F(ShippedAssets, WhatARoomPlacesExistsAndIsLoadedBeforehand) {
             };
             EXPECT_TRUE(!part || loads(*part) || loads(scr_loader_configuration_global()))
                 << room << ": " << placed.sprite << " of " << area;
+        }
+    }
+}
+
+// The widest shape, 32:9, gives a view 2732 wide; the backdrops of these rooms reach past it wherever it stands.
+TEST(WidestView, ShowsNoBandOfBareBackgroundBesideTheSky) {
+    for (const std::string_view room :
+         {"level_13_0", "level_13_3", "level_13_4", "level_16_0", "level_16_9", "level_16_10", "level_16_11"}) {
+        playtest::Playtest test({.display = {3840, 1080}});
+        test.run(fmt::format("start {}", room));
+        Game& game = test.game();
+        const Surface& seen = *game.screen.room_pass();
+        const double slack = game.room().size.width - seen.view.width();
+        for (const double left : {0.0, slack / 2, slack}) {
+            const Surface moved{Box::at({left, seen.view.top}, seen.view.size()), seen.background, seen.parallax_origin,
+                                seen.commands};
+            EXPECT_EQ(bare_columns(game.screen.capture(moved), seen.background), 0) << room << " from x " << left;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "play/player.h"
 #include "playtest/playtest.h"
+#include "support/bare_background.h"
 
 namespace ambrelo {
 namespace {
@@ -26,6 +27,14 @@ TEST(GodScene, AfterGodsFarewellSheDrivesOnWithTheGuiAndLosesItAtHerMothersSide)
     test.wait();
     EXPECT_FALSE(game.flags.g_gui_enabled || game.flags.g_cursor_enabled);
     test.run("talk; expect said l_16_aveth_to_mother_room_conversation_4; until room level_16_11");
+}
+
+// On 32:9 the view beside her mother is 2732 wide, and all of it is kitchen.
+TEST(GodScene, TheMorningFillsTheWidestView) {
+    Playtest test({.display = {3840, 1080}});
+    test.run(std::string(to_the_wheelchair) + "; talk; until said l_16_mother_to_aveth_room_conversation_1");
+    Game& game = test.game();
+    EXPECT_EQ(bare_columns(game.screen.capture(), game.screen.room_pass()->background), 0);
 }
 
 TEST(GodScene, AGameContinuedAfterTheTouchFindsTheArmWhereItRested) {

@@ -141,11 +141,28 @@ struct obj_16_10_mother : Object {
 
 [[maybe_unused]] void scr_obj_16_10_wheelchair_click(Game& game) { bare_handed(game); }
 
+Dissolve heavens_dissolve(Game& game) {
+    return scr_shader_dissolve_settings(game, "spr_16_10_noise", 0, black, white, 0.2);
+}
+
+/// The kitchen's far end, which only a view wider than heaven's picture takes in: it stands where heaven's far side
+/// does, so it comes as heaven goes, in the same dissolve.
+struct obj_16_10_kitchen_side : Object {
+    void create() override { settings_ = heavens_dissolve(game()); }
+
+    void draw(Canvas& canvas) override {
+        const auto* heaven = game().first<obj_16_10_room_bg>();
+        const double gone = heaven ? heaven->DissolveAmount : 1;
+        if (above(gone, 0)) scr_shader_dissolve_play(canvas, settings_, *sprite(), image_index, position(), 1 - gone);
+    }
+
+private:
+    Dissolve settings_;
+};
+
 }  // namespace
 
-void obj_16_10_room_bg::create() {
-    settings_ = scr_shader_dissolve_settings(game(), "spr_16_10_noise", 0, black, white, 0.2);
-}
+void obj_16_10_room_bg::create() { settings_ = heavens_dissolve(game()); }
 
 void obj_16_10_room_bg::draw(Canvas& canvas) {
     scr_shader_dissolve_play(canvas, settings_, *sprite(), image_index, position(), DissolveAmount);
@@ -155,7 +172,7 @@ void obj_16_10_room_bg::draw(Canvas& canvas) {
 void add_room_16_10(Catalog& catalog) {
     catalog.add<obj_level_16_10_controller, obj_16_10_room_bg, obj_16_10_room_camera_point, obj_16_10_wheelchair,
                 obj_16_10_start_talk_mask, obj_16_10_boss_arm, obj_16_10_stop_aveth_mask, obj_16_10_stop_aveth_mask_2,
-                obj_16_10_start_wheel_chair_mask, obj_16_10_mother>();
+                obj_16_10_start_wheel_chair_mask, obj_16_10_mother, obj_16_10_kitchen_side>();
 }
 
 }  // namespace ambrelo
