@@ -1,0 +1,78 @@
+// Every text of every screen, in every language and on every shape of display, stands inside the picture.
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "play/inventory.h"
+#include "playtest/playtest.h"
+#include "save/language.h"
+
+namespace ambrelo {
+namespace {
+
+using playtest::Playtest;
+
+constexpr Size shapes[] = {{1280, 1024}, {1024, 768}, {1440, 960}, {1920, 1080}, {2560, 1080}, {3840, 1080}};
+constexpr double margin = 24;  ///< in the surface's own units: the room's or the GUI's
+
+std::string shape_name(Size size) { return fmt::format("{}x{}", size.width, size.height); }
+
+/// The texts of a pass that come closer to its edges than the margin, each with its box.
+std::vector<std::string> texts_at_the_edge(Game& game, const Surface& pass) {
+    std::vector<std::string> found;
+    for (const DrawCommand& command : pass.commands) {
+        const auto* text = std::get_if<mark::Text>(&command.what);
+        if (!text) continue;
+        const double width = game.typesetter.measure(text->line, {.font = text->font}).x * command.place.a;
+        const double height = game.typesetter.line_height(text->font) * command.place.d;
+        const Box box{command.place.tx, command.place.ty, command.place.tx + width, command.place.ty + height};
+        const Box& view = pass.view;
+        if (box.left < view.left + margin || box.right > view.right - margin || box.top < view.top ||
+            box.bottom > view.bottom) {
+            found.push_back(fmt::format("\"{}\" from x {:.0f} to {:.0f}, y {:.0f} to {:.0f}, in a view of x {:.0f} to "
+                                        "{:.0f}, y {:.0f} to {:.0f}",
+                                        text->line, box.left, box.right, box.top, box.bottom, view.left, view.right,
+                                        view.top, view.bottom));
+        }
+    }
+    return found;
+}
+
+void expect_texts_inside(Playtest& test, const std::string& screen) {
+    Game& game = test.game();
+    for (const auto& pass : {game.screen.room_pass(), game.screen.gui_pass()}) {
+        for (const std::string& text : texts_at_the_edge(game, *pass)) ADD_FAILURE() << screen << ": " << text;
+    }
+}
+
+// Each screen is reached from the one before; a name and the lines that lead on to it.
+const std::pair<std::string, std::string> front_end[] = {
+    {"the sign-in question", "until room play_games_services; wait 2"},
+    {"the main menu", "tap play_games_services_no; until room menu; wait 45"},
+    {"the settings", "tap obj_menu_settings_text; until room settings; wait 2"},
+    {"the save slots", "tap obj_menu_2_back; until room menu; tap obj_menu_start_text; until room savefile_selector; wait 2"},
+    {"the pause menu", "tap obj_savefile_box_1; until room level_13_0; until control; key escape; wait 3"},
+    {"the pause settings", "tap obj_pause_settings_text; wait 3"},
+    {"the restart question", "tap obj_pause_settings_back; wait 8; tap obj_pause_restart_text; wait 3"},
+    {"the main menu of a game", "key escape; wait 8; key escape; tap obj_pause_exit_text; until room menu; wait 45"},
+    {"the level selector", "tap obj_menu_select_level_text; until room level_selector; wait 2"},
+    {"the loading slots", "key back; until room menu; tap obj_menu_load_text; until room savefile_load; wait 2"},
+    {"the exit question", "key back; until room menu; key back; until room exit_game; wait 2"},
+    {"the end of the episode", "start end_of_ep; wait 10"},
+    {"the end of the game", "start end_of_game; wait 10"},
+};
+
+TEST(Layout, EveryTextOfTheFrontEndStandsInsideTheViewWithAMargin) {
+    for (const Size shape : shapes) {
+        for (const Language& language : languages) {
+            Playtest test({.display = shape, .language = std::string(language.code)});
+            for (const auto& [screen, lines] : front_end) {
+                test.run(lines);
+                expect_texts_inside(test, fmt::format("{} at {} in {}", screen, shape_name(shape), language.code));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ambrelo
