@@ -25,6 +25,17 @@ void stand_at_slot(Object& self, int slot, Vec2 offset = {}) {
     self.set_scale(gui_zoom(self.game()));
 }
 
+/// A caption keeps to two lines inside the pennant's border; one that needs more is set smaller.
+TextStyle fitted_caption(Typesetter& typesetter, const std::string& caption) {
+    constexpr std::size_t most_lines = 2;
+    TextStyle style = caption_style;
+    while (style.scale > 0.75 && typesetter.lines(caption, style).size() > most_lines) {
+        style.scale -= 0.05;
+        style.wrap_width = static_cast<int>(caption_style.wrap_width / style.scale);
+    }
+    return style;
+}
+
 void fill(obj_items& slot, Item item) { slot.item_id = slot.saves().savefile_inventory_vars[slot.slot_id] = item; }
 
 }  // namespace
@@ -153,9 +164,10 @@ void obj_inventory::draw_slot(Canvas& canvas, const obj_items& slot) const {
     canvas.sprite("spr_items", static_cast<int>(slot.item_id), at, fading);
     if (slot.offers_action()) slot.action_obj->draw_self(canvas, at + action_offset, fading);
     if (const auto caption = scr_get_item_description(slot.item_id); caption && !in_hand) {
-        TextStyle style = caption_style;
+        const std::string text = game().scr_translate(*caption);
+        TextStyle style = fitted_caption(game().typesetter, text);
         style.alpha = fading.alpha;
-        canvas.text(game().scr_translate(*caption), at + caption_offset, style);
+        canvas.text(text, at + caption_offset, style);
     }
     if (slot.show_tip && at_least(slot.fade_in_level, 1)) {
         canvas.sprite("spr_tip_pointer", 0, at + Vec2{0, 125});

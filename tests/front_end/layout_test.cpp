@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "play/inventory.h"
 #include "playtest/playtest.h"
 #include "save/language.h"
@@ -69,6 +71,51 @@ TEST(Layout, EveryTextOfTheFrontEndStandsInsideTheViewWithAMargin) {
             for (const auto& [screen, lines] : front_end) {
                 test.run(lines);
                 expect_texts_inside(test, fmt::format("{} at {} in {}", screen, shape_name(shape), language.code));
+            }
+        }
+    }
+}
+
+// The game's own items, the ones that it hands out.
+constexpr Item items[] = {Item::water_jug, Item::pledge, Item::owl_eye, Item::drawer_key, Item::lab_bulb,
+                          Item::platform_a_controller_clock, Item::platform_b_controller_clock, Item::lamp_handle,
+                          Item::fathers_posters, Item::door_knob, Item::time_travel_toy, Item::toy_button_tree_3,
+                          Item::toy_button_walk_4, Item::toy_button_giraffe_5, Item::toy_button_orvo_6,
+                          Item::toy_button_mother_7, Item::tree_dead, Item::tree_alive, Item::water_can,
+                          Item::paint_set_dry, Item::paint_set, Item::green_apple, Item::metal_rod, Item::smelly_egg,
+                          Item::telescope_lens_broken, Item::eye_lens, Item::sky_map, Item::umbrella, Item::crayons,
+                          Item::sheets_of_paper, Item::paper_heart, Item::paper_heart_twice, Item::paper_flower,
+                          Item::paper_sun, Item::matches};
+
+TEST(Layout, EveryItemCaptionStandsInsideTheBorderOfItsPennant) {
+    // From the slot's centre: the stitched border runs 56 to 58 to the side; the paper curves up from 73 below.
+    constexpr double half_width = 53, bottom = 73;
+    for (const Language& language : languages) {
+        Playtest test({.language = std::string(language.code)});
+        test.run("start level_13_1; until control");
+        Game& game = test.game();
+        auto& bar = *game.first<obj_inventory>();
+        for (std::size_t first = 0; first < std::size(items); first += inventory_size) {
+            for (const Item held : InventoryList(game.saves.savefile_inventory_vars)) scr_drop_item(game, held);
+            for (std::size_t i = first; i < std::min(first + inventory_size, std::size(items)); ++i)
+                scr_pickup_item(game, items[i]);
+            test.run("wait 60");
+            bar.state = obj_inventory::shown;
+            test.run("wait 1");
+            for (const DrawCommand& command : game.screen.gui_pass()->commands) {
+                const auto* text = std::get_if<mark::Text>(&command.what);
+                if (!text || text->font != caption_style.font) continue;
+                const double width = game.typesetter.measure(text->line, {.font = text->font}).x * command.place.a;
+                const double height = game.typesetter.line_height(text->font) * command.place.d;
+                const Vec2 middle{command.place.tx + width / 2, command.place.ty};
+                const auto slot = std::ranges::min(std::views::iota(0, inventory_size), {}, [&](int i) {
+                    return std::abs(bar.slot_point(i).x - middle.x);
+                });
+                const Vec2 at = bar.slot_point(slot);
+                EXPECT_TRUE(std::abs(middle.x - at.x) + width / 2 <= half_width &&
+                            command.place.ty + height <= at.y + bottom)
+                    << language.code << ": \"" << text->line << "\" is " << width << " wide and ends "
+                    << command.place.ty + height - at.y << " below its slot";
             }
         }
     }
