@@ -37,6 +37,7 @@ class Widget : public Object {
 public:
     void draw(Canvas& canvas) final;
     void draw_gui(Canvas& canvas) final;
+    bool on_gui() const { return on_gui_; }
 
 protected:
     virtual void paint(Canvas& canvas) { draw_self(canvas); }
