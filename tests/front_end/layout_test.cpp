@@ -5,6 +5,7 @@
 
 #include <ranges>
 
+#include "core/object.h"
 #include "play/inventory.h"
 #include "playtest/playtest.h"
 #include "save/language.h"
@@ -116,6 +117,38 @@ TEST(Layout, EveryItemCaptionStandsInsideTheBorderOfItsPennant) {
                             command.place.ty + height <= at.y + bottom)
                     << language.code << ": \"" << text->line << "\" is " << width << " wide and ends "
                     << command.place.ty + height - at.y << " below its slot";
+            }
+        }
+    }
+}
+
+TEST(Layout, TheExitOfAViewLiesBesideWhatItClosesOnEveryShape) {
+    const struct {
+        std::string open, picture, exit;
+    } views[] = {
+        {"start level_13_1; until control; wait 25; tap obj_diary; until exists obj_exit_diary; wait 6",
+         "spr_diary_book", "obj_exit_diary"},
+        {"given item 172; start level_15_5; use obj_15_5_sky_map_mask; open 172; wait 6", "spr_15_sky_map",
+         "obj_15_sky_map_exit"},
+    };
+    for (const Size shape : shapes) {
+        for (const auto& view : views) {
+            Playtest test({.display = shape});
+            test.run(view.open);
+            Game& game = test.game();
+            const Instance* exit = game.first(Target(view.exit));
+            const auto pictures = game.all<Object>();
+            const auto picture = std::ranges::find_if(
+                pictures, [&](const Object* piece) { return piece->sprite() && piece->sprite()->name == view.picture; });
+            ASSERT_TRUE(exit && picture != pictures.end()) << view.exit;
+            const Frame& frame = (*picture)->sprite()->frames.front();
+            // The badge's rim, and a ring of points inside it.
+            for (const double reach : {20.0, 46.0}) {
+                for (int step = 0; step < 16; ++step) {
+                    const Vec2 point = exit->position() + Vec2::polar(reach, step * 22.5);
+                    EXPECT_LT(game.screen.opacity_at(frame, point - (*picture)->position()), 0.2)
+                        << view.exit << " at " << shape_name(shape) << ", at " << point.x << ", " << point.y;
+                }
             }
         }
     }
