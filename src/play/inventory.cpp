@@ -25,17 +25,6 @@ void stand_at_slot(Object& self, int slot, Vec2 offset = {}) {
     self.set_scale(gui_zoom(self.game()));
 }
 
-/// A caption keeps to two lines inside the pennant's border; one that needs more is set smaller.
-TextStyle fitted_caption(Typesetter& typesetter, const std::string& caption) {
-    constexpr std::size_t most_lines = 2;
-    TextStyle style = caption_style;
-    while (style.scale > 0.75 && typesetter.lines(caption, style).size() > most_lines) {
-        style.scale -= 0.05;
-        style.wrap_width = static_cast<int>(caption_style.wrap_width / style.scale);
-    }
-    return style;
-}
-
 void fill(obj_items& slot, Item item) { slot.item_id = slot.saves().savefile_inventory_vars[slot.slot_id] = item; }
 
 }  // namespace
@@ -174,6 +163,26 @@ void obj_inventory::draw_slot(Canvas& canvas, const obj_items& slot) const {
         canvas.text(game().scr_translate("actionable_item_tip"), at + Vec2{65, 135},
                     {fnt_menu, white, 1, Align::centre, Align::centre, 38, 260});
     }
+}
+
+TextStyle fitted_caption(Typesetter& typesetter, std::string_view caption) {
+    constexpr std::size_t most_lines = 2;
+    const auto fits = [&](const TextStyle& style) {
+        const std::vector<TextLine>& lines = typesetter.lines(caption, style);
+        std::size_t end = 0;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            end += lines[i].text.size();
+            if (end >= caption.size() || caption[end] != ' ') return false;
+            ++end;
+        }
+        return lines.size() <= most_lines;
+    };
+    TextStyle style = caption_style;
+    while (style.scale > 0.75 && !fits(style)) {
+        style.scale -= 0.05;
+        style.wrap_width = static_cast<int>(caption_style.wrap_width / style.scale);
+    }
+    return style;
 }
 
 Item scr_selected_item(Game& game) {

@@ -161,6 +161,8 @@ TEST(TapIcons, KeepOffHerAsSheComesInAndWhereverSheStands) {
     } rooms[] = {
         {"level_15_2", "level_15_1", {3300, 3452, 3600}},
         {"level_13_3", "level_13_0", {400, 700, 1000, 1400, 1800, 2200, 2600, 3000, 3400}},
+        {"level_13_3", "level_13_4", {3800, 3400}},
+        {"level_13_3", "menu", {}},
     };
     const auto expect_clear = [](Game& game, const std::string& when) {
         const Box her = aveth(game)->bounds();
