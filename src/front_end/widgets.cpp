@@ -24,9 +24,7 @@ void Widget::draw_gui(Canvas& canvas) {
     paint(canvas);
 }
 
-Box Widget::frame() const {
-    return on_gui_ ? Box::at({}, game().screen.gui_size.extent()) : game().screen.view;
-}
+Box Widget::frame() const { return on_gui_ ? Box::at({}, game().screen.gui_size.extent()) : game().screen.view; }
 
 void Label::create() {
     if (!text_key.empty()) text = game().scr_translate(text_key);

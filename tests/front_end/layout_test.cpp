@@ -32,10 +32,10 @@ std::vector<std::string> texts_at_the_edge(Game& game, const Surface& pass) {
         const Box& view = pass.view;
         if (box.left < view.left + margin || box.right > view.right - margin || box.top < view.top ||
             box.bottom > view.bottom) {
-            found.push_back(fmt::format("\"{}\" from x {:.0f} to {:.0f}, y {:.0f} to {:.0f}, in a view of x {:.0f} to "
-                                        "{:.0f}, y {:.0f} to {:.0f}",
-                                        text->line, box.left, box.right, box.top, box.bottom, view.left, view.right,
-                                        view.top, view.bottom));
+            found.push_back(fmt::format(
+                "\"{}\" from x {:.0f} to {:.0f}, y {:.0f} to {:.0f}, in a view of x {:.0f} to "
+                "{:.0f}, y {:.0f} to {:.0f}",
+                text->line, box.left, box.right, box.top, box.bottom, view.left, view.right, view.top, view.bottom));
         }
     }
     return found;
@@ -53,11 +53,18 @@ const std::pair<std::string, std::string> front_end[] = {
     {"the sign-in question", "until room play_games_services; wait 2"},
     {"the main menu", "tap play_games_services_no; until room menu; wait 45"},
     {"the settings", "tap obj_menu_settings_text; until room settings; wait 2"},
-    {"the save slots", "tap obj_menu_2_back; until room menu; tap obj_menu_start_text; until room savefile_selector; wait 2"},
+    {"the save slots",
+     "tap obj_menu_2_back; until room menu; tap obj_menu_start_text; until room savefile_selector; wait 2"},
     {"the pause menu", "tap obj_savefile_box_1; until room level_13_0; until control; key escape; wait 3"},
     {"the pause settings", "tap obj_pause_settings_text; wait 3"},
     {"the restart question", "tap obj_pause_settings_back; wait 8; tap obj_pause_restart_text; wait 3"},
-    {"the main menu of a game", "key escape; wait 8; key escape; tap obj_pause_exit_text; until room menu; wait 45"},
+    {"the diary",
+     "tap obj_pause_restart_no; wait 8; key escape; until control; wait 25; tap obj_diary; until exists "
+     "obj_exit_diary; wait 6"},
+    {"the main menu of a game",
+     "tap obj_exit_diary; until control; wait 10; tap obj_pause_game; until exists obj_pause_exit_text; "
+     "tap obj_pause_exit_text; "
+     "until room menu; wait 45"},
     {"the level selector", "tap obj_menu_select_level_text; until room level_selector; wait 2"},
     {"the loading slots", "key back; until room menu; tap obj_menu_load_text; until room savefile_load; wait 2"},
     {"the exit question", "key back; until room menu; key back; until room exit_game; wait 2"},
@@ -78,15 +85,41 @@ TEST(Layout, EveryTextOfTheFrontEndStandsInsideTheViewWithAMargin) {
 }
 
 // The game's own items, the ones that it hands out.
-constexpr Item items[] = {Item::water_jug, Item::pledge, Item::owl_eye, Item::drawer_key, Item::lab_bulb,
-                          Item::platform_a_controller_clock, Item::platform_b_controller_clock, Item::lamp_handle,
-                          Item::fathers_posters, Item::door_knob, Item::time_travel_toy, Item::toy_button_tree_3,
-                          Item::toy_button_walk_4, Item::toy_button_giraffe_5, Item::toy_button_orvo_6,
-                          Item::toy_button_mother_7, Item::tree_dead, Item::tree_alive, Item::water_can,
-                          Item::paint_set_dry, Item::paint_set, Item::green_apple, Item::metal_rod, Item::smelly_egg,
-                          Item::telescope_lens_broken, Item::eye_lens, Item::sky_map, Item::umbrella, Item::crayons,
-                          Item::sheets_of_paper, Item::paper_heart, Item::paper_heart_twice, Item::paper_flower,
-                          Item::paper_sun, Item::matches};
+constexpr Item items[] = {Item::water_jug,
+                          Item::pledge,
+                          Item::owl_eye,
+                          Item::drawer_key,
+                          Item::lab_bulb,
+                          Item::platform_a_controller_clock,
+                          Item::platform_b_controller_clock,
+                          Item::lamp_handle,
+                          Item::fathers_posters,
+                          Item::door_knob,
+                          Item::time_travel_toy,
+                          Item::toy_button_tree_3,
+                          Item::toy_button_walk_4,
+                          Item::toy_button_giraffe_5,
+                          Item::toy_button_orvo_6,
+                          Item::toy_button_mother_7,
+                          Item::tree_dead,
+                          Item::tree_alive,
+                          Item::water_can,
+                          Item::paint_set_dry,
+                          Item::paint_set,
+                          Item::green_apple,
+                          Item::metal_rod,
+                          Item::smelly_egg,
+                          Item::telescope_lens_broken,
+                          Item::eye_lens,
+                          Item::sky_map,
+                          Item::umbrella,
+                          Item::crayons,
+                          Item::sheets_of_paper,
+                          Item::paper_heart,
+                          Item::paper_heart_twice,
+                          Item::paper_flower,
+                          Item::paper_sun,
+                          Item::matches};
 
 TEST(Layout, EveryItemCaptionStandsInsideTheBorderOfItsPennant) {
     // From the slot's centre: the stitched border runs 56 to 58 to the side; the paper curves up from 73 below.
@@ -109,9 +142,8 @@ TEST(Layout, EveryItemCaptionStandsInsideTheBorderOfItsPennant) {
                 const double width = game.typesetter.measure(text->line, {.font = text->font}).x * command.place.a;
                 const double height = game.typesetter.line_height(text->font) * command.place.d;
                 const Vec2 middle{command.place.tx + width / 2, command.place.ty};
-                const auto slot = std::ranges::min(std::views::iota(0, inventory_size), {}, [&](int i) {
-                    return std::abs(bar.slot_point(i).x - middle.x);
-                });
+                const auto slot = std::ranges::min(std::views::iota(0, inventory_size), {},
+                                                   [&](int i) { return std::abs(bar.slot_point(i).x - middle.x); });
                 const Vec2 at = bar.slot_point(slot);
                 EXPECT_TRUE(std::abs(middle.x - at.x) + width / 2 <= half_width &&
                             command.place.ty + height <= at.y + bottom)
@@ -138,8 +170,9 @@ TEST(Layout, TheExitOfAViewLiesBesideWhatItClosesOnEveryShape) {
             Game& game = test.game();
             const Instance* exit = game.first(Target(view.exit));
             const auto pictures = game.all<Object>();
-            const auto picture = std::ranges::find_if(
-                pictures, [&](const Object* piece) { return piece->sprite() && piece->sprite()->name == view.picture; });
+            const auto picture = std::ranges::find_if(pictures, [&](const Object* piece) {
+                return piece->sprite() && piece->sprite()->name == view.picture;
+            });
             ASSERT_TRUE(exit && picture != pictures.end()) << view.exit;
             const Frame& frame = (*picture)->sprite()->frames.front();
             // The badge's rim, and a ring of points inside it.

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/display.h"
 #include "front_end/widgets.h"
 #include "playtest/playtest.h"
-#include "core/display.h"
 #include "runtime/particles.h"
 #include "runtime/scenery.h"
 #include "save/language.h"
@@ -125,7 +125,8 @@ TEST(EndScreens, TheFinishLinkOpensOnceAndOnlyTheEpisodesEndReportsItself) {
 }
 
 TEST(EndScreens, TheFinishButtonStandsBetweenTheTextAndTheWayBackAndTheMotherIsInViewOnEveryShape) {
-    for (const Size display : {Size{1280, 1024}, Size{1024, 768}, Size{1440, 960}, Size{1920, 1080}, Size{2560, 1080}}) {
+    for (const Size display :
+         {Size{1280, 1024}, Size{1024, 768}, Size{1440, 960}, Size{1920, 1080}, Size{2560, 1080}}) {
         for (const std::string room : {"end_of_game", "end_of_ep"}) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", room, display.width, display.height));
             Playtest test({.display = display, .language = "ru"});

@@ -129,8 +129,11 @@ TEST(CallToAction, StandsUnderTheDiaryButtonOnEveryShapeOfDisplay) {
 TEST(PauseSettings, EachLabelStaysBesideItsArrowsOnEveryShapeOfDisplay) {
     const auto lead_of = [](Size display, std::string_view row) {
         Playtest test({.display = display});
-        test.run("start level_13_1; until control; key escape; tap obj_pause_settings_text; until exists obj_pause_settings_back");
-        const auto* label = dynamic_cast<const Label*>(test.game().first(Target(fmt::format("obj_pause_settings_{}_label", row))));
+        test.run(
+            "start level_13_1; until control; key escape; tap obj_pause_settings_text; until exists "
+            "obj_pause_settings_back");
+        const auto* label =
+            dynamic_cast<const Label*>(test.game().first(Target(fmt::format("obj_pause_settings_{}_label", row))));
         const auto* arrow = test.game().first(Target(fmt::format("obj_pause_settings_{}_down_arrow", row)));
         if (!label || !arrow) {
             ADD_FAILURE() << "no " << row << " row at " << display.width << (label ? " arrow" : " label");
