@@ -76,10 +76,17 @@ TEST(Layout, EveryTextOfTheFrontEndStandsInsideTheViewWithAMargin) {
     for (const Size shape : shapes) {
         for (const Language& language : languages) {
             Playtest test({.display = shape, .language = std::string(language.code)});
+            const auto where = [&](std::string_view screen) {
+                return fmt::format("{} at {} in {}", screen, shape_name(shape), language.code);
+            };
             for (const auto& [screen, lines] : front_end) {
                 test.run(lines);
-                expect_texts_inside(test, fmt::format("{} at {} in {}", screen, shape_name(shape), language.code));
+                expect_texts_inside(test, where(screen));
             }
+            test.run("start test_room");
+            test.game().flags.g_development_mode = true;
+            test.run("key R; until exists obj_rating_main_text; wait 3");
+            expect_texts_inside(test, where("the rating request"));
         }
     }
 }
