@@ -3,6 +3,7 @@
 #include "play/conversation.h"
 #include "play/inventory.h"
 #include "play/player_control.h"
+#include "play/speech.h"
 #include "play/tap_icon.h"
 #include "playtest/finger.h"
 #include "playtest/playtest.h"
@@ -191,6 +192,21 @@ TEST(TapIcons, KeepOffHerAsSheComesInAndWhereverSheStands) {
             }
         }
     }
+}
+
+TEST(Speech, ABubbleNearTheViewsEdgeGoesToHerOtherSide) {
+    Playtest test({.display = {1280, 1024}, .language = "ru"});
+    test.run(
+        "given level aveths_room_first_iteration_done 1; given level aveth_spoken_to_herself_room_first_time 1;"
+        "given level moon_cutscene_done 1; start level_14_2; walk 970; wait 30");
+    Game& game = test.game();
+    // The camera trails her as she walks: she may stand a little way from its edge, far from the room's.
+    Box& view = game.screen.view;
+    view = view.moved({aveth(game)->x + 250 - view.right, 0});
+    const obj_text* said = scr_text_small(game, game.scr_translate("bt_3_pickup_key_from_kitchen_basket"));
+    ASSERT_TRUE(said);
+    EXPECT_GE(said->box().left, view.left);
+    EXPECT_LE(said->box().right, view.right);
 }
 
 TEST(Play, AMonkeyBreaksNothing) { Playtest(with_yard()).run("start level_13_yard; monkey 5000"); }
