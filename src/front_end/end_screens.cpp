@@ -4,6 +4,7 @@
 #include "front_end/screens.h"
 #include "front_end/services/links.h"
 #include "hints/diary.h"
+#include "runtime/scenery.h"
 
 namespace ambrelo {
 
@@ -16,6 +17,29 @@ struct obj_end_of_game_controller : MenuController {
         scr_enable_cursor(game());
         scr_disable_gui(game());
         scr_disable_diary(game());
+    }
+    void room_start() override {
+        MenuController::room_start();
+        keep_family_in_view();
+    }
+
+private:
+    /// A view narrower than the design gives up some of the lake rather than the mother, and the texts stay in its
+    /// middle, over the button, which is in the middle of the GUI.
+    void keep_family_in_view() {
+        Box& view = game().screen.view;
+        const auto pieces = game().all<Scenery>();
+        const auto mother = std::ranges::find_if(pieces, [](const Scenery* piece) {
+            return piece->sprite() && piece->sprite()->name == "spr_16_10_mother";
+        });
+        if (mother == pieces.end() || view.left <= 0) return;
+        constexpr double margin = 40;
+        const double her_left = (*mother)->x + (*mother)->sprite()->box.left * (*mother)->xscale;
+        const double left = std::max(0.0, std::min(view.left, her_left - margin));
+        view = view.moved({left - view.left, 0});
+        for (const std::string_view text : {"obj_end_of_ep_text", "obj_end_of_ep_back_to_menu"}) {
+            if (auto* entry = game().first(Target(text))) entry->x = view.centre().x;
+        }
     }
 };
 
@@ -33,13 +57,22 @@ struct obj_end_of_ep_controller : obj_end_of_game_controller {
 struct obj_end_of_ep_go_to_fb_button : OnGui<Label> {
     static constexpr Color font_color = black;
 
-    obj_end_of_ep_go_to_fb_button() : OnGui({510}, "end_of_game_text_button", entry_style) { style.color = font_color; }
+    static constexpr double design_y = 510;
+
+    obj_end_of_ep_go_to_fb_button() : OnGui({design_y}, "end_of_game_text_button", entry_style) {
+        style.color = font_color;
+    }
 
     bool pressed = false;
 
     void create() override {
         set_sprite("spr_button_default");
         OnGui::create();
+    }
+    /// Its height is the design's, and a GUI taller than the view keeps it at that place of the room, under the text.
+    void room_start() override {
+        const Box& view = game().screen.view;
+        y = (design_y - view.top) * game().screen.gui_size.height / view.height();
     }
 
     std::optional<Box> gui_press_area() const override {

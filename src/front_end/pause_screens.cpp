@@ -80,14 +80,17 @@ void add_pause_menu(Catalog& catalog) {
 
 constexpr GuiPlace value_place(double y, int side = 0) { return {y, -150.0 + side * 128, 2.0 / 3}; }
 
-/// On a narrow display it gives way to the arrow beside it.
+/// On a display wider than the design it keeps the design's distance from its value, rather than its share of the
+/// width, which would leave the row behind; on a narrow one it gives way to the arrow beside it.
 struct VolumeLabel : Label {
     explicit VolumeLabel(std::string_view key) : Label(key, label_style) {}
 
     void create() override {
         Label::create();
+        constexpr double design_width = design_size.width, lead = design_width * 2 / 3 - 150 - design_width / 3;
         constexpr double clearance = 40;
-        x = std::min(x, value_place(y, -1).on(game()).x - clearance - text_size().x);
+        const double value = value_place(y).on(game()).x;
+        x = std::min(std::max(x, value - lead), value_place(y, -1).on(game()).x - clearance - text_size().x);
     }
 };
 

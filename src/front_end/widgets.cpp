@@ -13,15 +13,44 @@ Action leads_to(std::string_view room) {
 }
 
 void Widget::draw(Canvas& canvas) {
-    if (!on_gui_) paint(canvas);
+    if (on_gui_) return;
+    keep_in_view();
+    paint(canvas);
 }
 
 void Widget::draw_gui(Canvas& canvas) {
-    if (on_gui_) paint(canvas);
+    if (!on_gui_) return;
+    keep_in_view();
+    paint(canvas);
 }
+
+Box Widget::frame() const { return on_gui_ ? Box::at({}, game().screen.gui_size.extent()) : game().screen.view; }
 
 void Label::create() {
     if (!text_key.empty()) text = game().scr_translate(text_key);
+}
+
+void Label::keep_in_view() {
+    if (!home_) {
+        home_ = position();
+        wrap_width_ = style.wrap_width;
+    }
+    const Box seen = frame();
+    const Box room{seen.left + text_margin, seen.top, seen.right - text_margin, seen.bottom};
+    if (wrap_width_ > 0) style.wrap_width = std::min(wrap_width_, static_cast<int>(room.width()));
+    const double width = text_size().x;
+    const auto left_at = [&](double x) {
+        switch (style.horizontal) {
+            case Align::start: return x;
+            case Align::centre: return x - width / 2;
+            case Align::end: return x - width;
+        }
+        return x;
+    };
+    const double left = left_at(home_->x);
+    const double shift = left < room.left ? room.left - left : std::min(0.0, room.right - (left + width));
+    // Wider than the whole picture, it stays where it was put.
+    x = width > room.width() ? home_->x : home_->x + shift;
 }
 
 void TextButton::create() {

@@ -22,6 +22,9 @@ inline constexpr TextStyle label_style{.font = fnt_menu, .vertical = Align::cent
 inline constexpr TextStyle proclamation_style{
     .font = fnt_titles, .horizontal = Align::centre, .vertical = Align::centre, .line_spacing = 70, .wrap_width = 1000};
 
+/// How far a text keeps from the sides of the picture.
+inline constexpr double text_margin = 24;
+
 /// "snd_menu_click".
 void play_menu_click(Game& game);
 /// A change between menu rooms: no loader, and no save is written.
@@ -34,9 +37,14 @@ class Widget : public Object {
 public:
     void draw(Canvas& canvas) final;
     void draw_gui(Canvas& canvas) final;
+    bool on_gui() const { return on_gui_; }
 
 protected:
     virtual void paint(Canvas& canvas) { draw_self(canvas); }
+    /// Moves in, before it is drawn, as far as it must to be seen whole.
+    virtual void keep_in_view() {}
+    /// What it stands in: the view of the room, or the GUI.
+    Box frame() const;
     Vec2 pointer() const { return on_gui_ ? game().gui_pointer() : game().pointer(); }
 
     bool on_gui_ = false;
@@ -79,6 +87,14 @@ struct Label : Widget {
     void create() override;
     void paint(Canvas& canvas) override { canvas.text(text, position(), style); }
     Vec2 text_size() const { return game().typesetter.measure(text, style); }
+
+protected:
+    /// On a narrow display a text that runs out of the picture comes in, and a long one wraps sooner.
+    void keep_in_view() override;
+
+private:
+    std::optional<Vec2> home_;
+    int wrap_width_ = 0;
 };
 
 struct obj_menu_titles_parent : Label {

@@ -102,6 +102,8 @@ void obj_diary_controller::build() {
     add_piece<obj_diary_book_page_left>(pages, in_front(book_depth::page));
     add_piece<obj_diary_book_page_right>(pages, in_front(book_depth::page));
     add_exit<obj_exit_diary>(Closing::after_five_frames, from_full_hd({110, 970}));
+    // The book's corner comes round beneath it; above, the corner is cut away, and the bar is hidden.
+    move_exit_on_narrow_view(1100, {44, 42});
 }
 
 void obj_diary_controller::hold_room() { lay_out_page(game()); }

@@ -87,6 +87,11 @@ protected:
         exit_->view = *this;
         exit_->closing = closing;
     }
+    /// A view narrower than `needs_width` has no room for the exit at its usual place beside the picture: it stands
+    /// at this point of the view instead, in a corner that the picture leaves free.
+    void move_exit_on_narrow_view(double needs_width, Vec2 view_point) {
+        if (exit_ && game().screen.view.width() < needs_width) exit_->move_to(cornered(view_point));
+    }
     /// Something made elsewhere that is to go with the pieces.
     void adopt(Instance& piece) { pieces_.emplace_back(piece); }
     /// A press on this piece leaves the view open.

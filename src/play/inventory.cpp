@@ -153,15 +153,36 @@ void obj_inventory::draw_slot(Canvas& canvas, const obj_items& slot) const {
     canvas.sprite("spr_items", static_cast<int>(slot.item_id), at, fading);
     if (slot.offers_action()) slot.action_obj->draw_self(canvas, at + action_offset, fading);
     if (const auto caption = scr_get_item_description(slot.item_id); caption && !in_hand) {
-        TextStyle style = caption_style;
+        const std::string text = game().scr_translate(*caption);
+        TextStyle style = fitted_caption(game().typesetter, text);
         style.alpha = fading.alpha;
-        canvas.text(game().scr_translate(*caption), at + caption_offset, style);
+        canvas.text(text, at + caption_offset, style);
     }
     if (slot.show_tip && at_least(slot.fade_in_level, 1)) {
         canvas.sprite("spr_tip_pointer", 0, at + Vec2{0, 125});
         canvas.text(game().scr_translate("actionable_item_tip"), at + Vec2{65, 135},
                     {fnt_menu, white, 1, Align::centre, Align::centre, 38, 260});
     }
+}
+
+TextStyle fitted_caption(Typesetter& typesetter, std::string_view caption) {
+    constexpr std::size_t most_lines = 2;
+    const auto fits = [&](const TextStyle& style) {
+        const std::vector<TextLine>& lines = typesetter.lines(caption, style);
+        std::size_t end = 0;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            end += lines[i].text.size();
+            if (end >= caption.size() || caption[end] != ' ') return false;
+            ++end;
+        }
+        return lines.size() <= most_lines;
+    };
+    TextStyle style = caption_style;
+    while (style.scale > 0.75 && !fits(style)) {
+        style.scale -= 0.05;
+        style.wrap_width = static_cast<int>(caption_style.wrap_width / style.scale);
+    }
+    return style;
 }
 
 Item scr_selected_item(Game& game) {

@@ -104,7 +104,9 @@ void scr_add_trigger_to_item_and_turn_tip_on(Game& game, Item item) {
 /// The text key of its caption.
 std::optional<std::string_view> scr_get_item_description(Item item);
 inline constexpr TextStyle caption_style{
-    .font = fnt_default_very_small, .color = black, .horizontal = Align::centre, .line_spacing = 14, .wrap_width = 120};
+    .font = fnt_default_very_small, .color = black, .horizontal = Align::centre, .line_spacing = 14, .wrap_width = 106};
+/// A caption keeps to two lines inside its pennant's border, words whole; one that needs more is set smaller.
+TextStyle fitted_caption(Typesetter& typesetter, std::string_view caption);
 
 bool scr_inventory_show_check(Game& game);
 /// Like `pointer_in_band`, but measured in the room's pixels.

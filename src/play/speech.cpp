@@ -104,8 +104,22 @@ obj_text* scr_text_small(Game& game, std::string text) {
     const auto* body = aveth(game);
     if (!body) return nullptr;
     const bool on_her_left = body->x + room_for_a_bubble > game.room().size.width;
-    const Vec2 at = body->position() + Vec2{on_her_left ? -beside_her : beside_her, -body->sprite_size().y};
-    return &replace_text(game, at, on_her_left ? obj_text::Type::left : obj_text::Type::right, std::move(text));
+    const double above = -body->sprite_size().y;
+    const Vec2 at = body->position() + Vec2{on_her_left ? -beside_her : beside_her, above};
+    obj_text& said =
+        replace_text(game, at, on_her_left ? obj_text::Type::left : obj_text::Type::right, std::move(text));
+    // A narrow view may end before the room does: a bubble that would run over its edge goes to her other side,
+    // unless it runs further over the other edge there.
+    const Box& view = game.screen.view;
+    if (const double over = said.box().right - view.right; !on_her_left && over > 0) {
+        said.dialog_type = obj_text::Type::left;
+        said.move_to(body->position() + Vec2{-beside_her, above});
+        if (view.left - said.box().left > over) {
+            said.dialog_type = obj_text::Type::right;
+            said.move_to(at);
+        }
+    }
+    return &said;
 }
 
 obj_text* scr_text_riddle(Game& game, std::string text, Priority priority) {

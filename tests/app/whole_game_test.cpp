@@ -86,7 +86,7 @@ TEST(WholeGame, EveryCaptionAndLineFitsItsPlace) {
         for (const auto& [key, text] : game.translator.texts()) {
             SCOPED_TRACE(fmt::format("{} {}={}", language.name, key, text));
             if (key.starts_with("item_desc_")) {
-                const std::vector<TextLine> lines = game.typesetter.lines(text, caption_style);
+                const std::vector<TextLine> lines = game.typesetter.lines(text, fitted_caption(game.typesetter, text));
                 EXPECT_LE(lines.size(), caption_lines);
                 EXPECT_TRUE(lines.size() < 2 || text[lines[0].text.size()] == ' ') << "a word is cut in two";
             } else if (std::ranges::any_of(spoken, [&](const char* prefix) { return key.starts_with(prefix); })) {

@@ -3,9 +3,11 @@
 
 #include <regex>
 
+#include "core/display.h"
 #include "front_end/widgets.h"
 #include "playtest/playtest.h"
 #include "runtime/particles.h"
+#include "runtime/scenery.h"
 #include "save/language.h"
 #include "save/saves.h"
 
@@ -164,6 +166,35 @@ TEST(EndScreens, TheFinishLinkOpensOnceAndOnlyTheEpisodesEndReportsItself) {
                                 "analytics_event Epiosde 3 fisnish screen Go to fb button clicked",
                                 "open_address https://ambrelo.example.com/game-finished?source=mac&episode=3"));
         test.run("tap obj_end_of_ep_back_to_menu; tap obj_menu_continue_text; until room " + room);
+    }
+}
+
+TEST(EndScreens, TheFinishButtonStandsBetweenTheTextAndTheWayBackAndTheMotherIsInViewOnEveryShape) {
+    for (const Size display :
+         {Size{1280, 1024}, Size{1024, 768}, Size{1440, 960}, Size{1920, 1080}, Size{2560, 1080}}) {
+        for (const std::string room : {"end_of_game", "end_of_ep"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", room, display.width, display.height));
+            Playtest test({.display = display, .language = "ru"});
+            test.run("start " + room + "; wait 2");
+            Game& game = test.game();
+            const auto room_box = [&](const Label& label) {
+                const Box box = Box::around(label.position(), label.text_size());
+                if (!label.on_gui()) return box;
+                return Box::at(gui_to_room(game, box.corner()), box.size() * gui_zoom(game));
+            };
+            const Box text = room_box(*game.first<Label>("obj_end_of_ep_text"));
+            const Box link = room_box(*game.first<Label>("obj_end_of_ep_go_to_fb_button"));
+            const Box back = room_box(*game.first<Label>("obj_end_of_ep_back_to_menu"));
+            EXPECT_LT(text.bottom, link.top);
+            EXPECT_LT(link.bottom, back.top);
+            // As far apart as on the design.
+            EXPECT_NEAR(back.centre().y - link.centre().y, 110, 2);
+            EXPECT_NEAR(link.centre().x, back.centre().x, 1);
+            for (const Scenery* piece : game.all<Scenery>()) {
+                if (piece->sprite()->name != "spr_16_10_mother") continue;
+                EXPECT_GE(piece->x + piece->sprite()->box.left * piece->xscale, game.screen.view.left);
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/switches.h"
 #include "front_end/how_to_play.h"
 #include "front_end/rating.h"
+#include "front_end/widgets.h"
 #include "play/hud.h"
 #include "play/inventory.h"
 #include "playtest/playtest.h"
@@ -122,6 +123,30 @@ TEST(CallToAction, StandsUnderTheDiaryButtonOnEveryShapeOfDisplay) {
         test.run("given setting ads_cta_enabled 1; start level_13_1; until exists obj_ads_cta_pointer");
         const Vec2 button = test.game().first<obj_inventory>()->ride(DiaryButton::place_on_bar);
         EXPECT_DOUBLE_EQ(test.game().first(Target("obj_ads_cta_pointer"))->x - button.x, 1200 - DiaryButton::place_on_bar.x);
+    }
+}
+
+TEST(PauseSettings, EachLabelStaysBesideItsArrowsOnEveryShapeOfDisplay) {
+    const auto lead_of = [](Size display, std::string_view row) {
+        Playtest test({.display = display});
+        test.run(
+            "start level_13_1; until control; key escape; tap obj_pause_settings_text; until exists "
+            "obj_pause_settings_back");
+        const auto* label =
+            dynamic_cast<const Label*>(test.game().first(Target(fmt::format("obj_pause_settings_{}_label", row))));
+        const auto* arrow = test.game().first(Target(fmt::format("obj_pause_settings_{}_down_arrow", row)));
+        if (!label || !arrow) {
+            ADD_FAILURE() << "no " << row << " row at " << display.width << (label ? " arrow" : " label");
+            return 0.0;
+        }
+        EXPECT_LT(label->x + label->text_size().x, arrow->x - 25) << row;
+        return arrow->x - label->x;
+    };
+    for (const std::string_view row : {"sound", "music"}) {
+        const double on_the_design = lead_of({1920, 1080}, row);
+        for (const Size wider : {Size{2560, 1080}, Size{3840, 1080}})
+            EXPECT_NEAR(lead_of(wider, row), on_the_design, 1) << row << " at " << wider.width;
+        for (const Size narrower : {Size{1440, 960}, Size{1024, 768}, Size{1280, 1024}}) lead_of(narrower, row);
     }
 }
 

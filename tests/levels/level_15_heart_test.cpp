@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "playtest/playtest.h"
+#include "runtime/scenery.h"
 
 namespace ambrelo {
 namespace {
@@ -56,6 +57,27 @@ TEST(Lair, SheCannotWalkOffTheLedgeButCanGoBack) {
     Playtest().run(
         "given item 173; start level_15_6 from level_15_4; tap 100 500; wait 90; expect field obj_player_parent y 517;"
         "use obj_go_to_15_4_v1_mask; until room level_15_4");
+}
+
+TEST(Posters, TheCloseRoomsArePaintedOverTheWholeViewOfANarrowDisplay) {
+    for (const Size display : {Size{1280, 1024}, Size{1024, 768}, Size{1440, 960}}) {
+        for (const std::string room : {"level_15_7_1", "level_15_7_2"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", room, display.width, display.height));
+            Playtest test({.display = display});
+            test.run("start " + room + "; wait 2");
+            Game& game = test.game();
+            Box painted{0, 0, 0, 0};
+            for (const Scenery* piece : game.all<Scenery>()) {
+                const Box box = piece->sprite()->box.moved(piece->position());
+                if (box.width() >= game.room().size.width) painted = painted.joined(box);
+            }
+            const Box& view = game.screen.view;
+            EXPECT_LE(painted.top, view.top);
+            EXPECT_GE(painted.bottom, view.bottom);
+            EXPECT_LE(painted.left, view.left);
+            EXPECT_GE(painted.right, view.right);
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "play/conversation.h"
 #include "play/inventory.h"
 #include "play/player_control.h"
+#include "play/speech.h"
+#include "play/tap_icon.h"
 #include "playtest/finger.h"
 #include "playtest/playtest.h"
 #include "support/yard.h"
@@ -152,6 +154,60 @@ TEST(Play, APauseOverACloseUpHandsItBack) {
         tap obj_yard_exit; until exists obj_yard_bowl; expect flag g_first_person_view 0
     )");
     EXPECT_EQ(test.game().screen.gui_size, (Size{1366, 1024}));
+}
+
+TEST(TapIcons, KeepOffHerAsSheComesInAndWhereverSheStands) {
+    const struct {
+        std::string room, from;
+        std::vector<int> stops;
+    } rooms[] = {
+        {"level_15_2", "level_15_1", {3300, 3452, 3600}},
+        {"level_13_3", "level_13_0", {400, 700, 1000, 1400, 1800, 2200, 2600, 3000, 3400}},
+        {"level_13_3", "level_13_4", {3800, 3400}},
+        {"level_13_3", "menu", {}},
+    };
+    const auto expect_clear = [](Game& game, const std::string& when) {
+        const Box her = aveth(game)->bounds();
+        for (const auto* icon : game.all<obj_mobile_interact_icon>()) {
+            if (!icon->visible || icon->alpha == 0) continue;
+            EXPECT_FALSE(icon->bounds().overlaps(her))
+                << game.room_name() << ", " << when << ": "
+                << (icon->parent_object_id ? icon->parent_object_id->name() : "");
+        }
+    };
+    for (const Size display : {Size{1920, 1080}, Size{1280, 1024}, Size{3840, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", display.width, display.height));
+        for (const auto& [room, from, stops] : rooms) {
+            Playtest test({.display = display});
+            test.enter(room, from);
+            // She climbs or walks in before she is the player's.
+            for (int frame = 0; frame < 150; ++frame) {
+                test.run("wait 1");
+                expect_clear(test.game(), fmt::format("frame {} of coming in", frame));
+            }
+            test.run("until control; wait 30");
+            expect_clear(test.game(), "at rest");
+            for (const int stop : stops) {
+                test.run(fmt::format("walk {}; wait 8", stop));
+                expect_clear(test.game(), fmt::format("at {}", stop));
+            }
+        }
+    }
+}
+
+TEST(Speech, ABubbleNearTheViewsEdgeGoesToHerOtherSide) {
+    Playtest test({.display = {1280, 1024}, .language = "ru"});
+    test.run(
+        "given level aveths_room_first_iteration_done 1; given level aveth_spoken_to_herself_room_first_time 1;"
+        "given level moon_cutscene_done 1; start level_14_2; walk 970; wait 30");
+    Game& game = test.game();
+    // The camera trails her as she walks: she may stand a little way from its edge, far from the room's.
+    Box& view = game.screen.view;
+    view = view.moved({aveth(game)->x + 250 - view.right, 0});
+    const obj_text* said = scr_text_small(game, game.scr_translate("bt_3_pickup_key_from_kitchen_basket"));
+    ASSERT_TRUE(said);
+    EXPECT_GE(said->box().left, view.left);
+    EXPECT_LE(said->box().right, view.right);
 }
 
 TEST(Play, AMonkeyBreaksNothing) { Playtest(with_yard()).run("start level_13_yard; monkey 5000"); }

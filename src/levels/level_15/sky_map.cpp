@@ -12,6 +12,8 @@ void obj_15_sky_map_controller::create() {
 void obj_15_sky_map_controller::build() {
     stay_open_on(add_picture("spr_15_sky_map", centred(middle), in_front(50)));
     add_exit<obj_15_sky_map_exit>(Closing::after_three_frames);
+    // Under the map, which leaves a band free below it.
+    move_exit_on_narrow_view(1200, {52, 720});
 }
 
 }  // namespace ambrelo
