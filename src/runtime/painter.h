@@ -12,6 +12,7 @@
 #include "runtime/overdraw.h"
 #include "runtime/pixel_effects.h"
 #include "runtime/redraw.h"
+#include "runtime/stretched_cache.h"
 #include "runtime/surface.h"
 
 namespace ambrelo {
@@ -19,7 +20,7 @@ namespace ambrelo {
 /// Turns surfaces into pixels, and keeps the textures that this takes.
 class Painter {
 public:
-    explicit Painter(Video& video) : video_(video) {}
+    explicit Painter(Video& video) : video_(video), stretched_(video) {}
 
     /// The room stretched over the GUI's size, with the GUI on top.
     Texture& paint_screen(const Surface& room, const Surface& gui);
@@ -41,7 +42,7 @@ public:
     /// drawn, which may show the room just left, until `forget_released`.
     void release_textures();
     void release(const Tile& tile);
-    void forget_released() { released_.clear(); }
+    void forget_released();
     /// A frame's tiles joined into one image, and where the frame's origin lies in it.
     std::pair<Image, Vec2> image_of(const Frame& frame);
     /// From 0 to 1, at a point measured from the frame's origin; 0 beyond its tiles.
@@ -59,10 +60,7 @@ private:
         std::optional<Pixel> only_pixel;  ///< a tile of one pixel is a fill
         std::unique_ptr<Texture> silhouette;
         std::optional<Image> image;
-        Size pixels;                         ///< of its picture
-        std::unique_ptr<Texture> stretched;  ///< the texture at a whole number of times its size
-        Vec2 stretched_by;
-        long stretched_drawn = 0;  ///< the screen last painted with it
+        Size pixels;  ///< of its picture
     };
     /// A command, or one tile of its picture, on its way to the target.
     struct Piece {
@@ -122,12 +120,6 @@ private:
     void draw(const SurfaceRef& surface, const Piece& piece, std::span<const Box> parts);
     void draw(const std::shared_ptr<const Image>& image, const Piece& piece, std::span<const Box> parts);
     void fill_within(const Box& bounds, std::span<const Box> parts, const Paint& paint);
-    /// What to draw in place of the tile's texture so placed, moved by whole pixels alone; none where nothing serves.
-    Texture* stretched_once(const std::string& tile_file, LoadedTile& loaded, const Transform& place);
-    /// Lets go of the stretched texture drawn longest ago, if no screen drew it lately; whether it did.
-    bool forget_a_stretched_texture();
-    /// The tile, shown or released, that holds a stretched texture of this file; none if none does.
-    LoadedTile* holding_stretched(const std::string& tile_file);
 
     Video& video_;
     Texture* target_ = nullptr;
@@ -147,11 +139,8 @@ private:
     std::deque<const Tile*> effect_pixels_to_read_;
     std::map<std::tuple<std::string_view, int, std::string>, Line> lines_;
     std::map<std::tuple<double, double, double, double>, std::unique_ptr<Texture>> rounded_fills_;
-    long screens_painted_ = 0;
-    /// The files of the tiles that hold a stretched texture, and its pixels.
-    std::vector<std::pair<std::string, long>> stretched_;
-    long stretched_pixels_ = 0;
-    long last_stretched_ = -1;  ///< the screen that last made a stretched texture
+    /// Of the tiles shown or released: each goes with the last tile of its file.
+    StretchedCache stretched_;
     Pass room_pass_, gui_pass_;
     std::vector<Box> parts_, repainted_;
     Overdraw overdraw_;

@@ -294,6 +294,161 @@ TEST_F(Painting, PicturesStretchedOnceAndLetGoOfKeepTheirPixels) {
     }
 }
 
+/// Draws with another video, and keeps count of the pixels of the targets alive.
+class CountingVideo final : public Video {
+public:
+    explicit CountingVideo(Video& video) : video_(video) {}
+
+    long target_pixels = 0;
+
+    Image load_image(const std::string& path) override { return video_.load_image(path); }
+    bool save_image(const Image& image, const std::string& path) override { return video_.save_image(image, path); }
+    std::unique_ptr<Texture> make_texture(const Image& image) override {
+        return std::make_unique<Counted>(video_.make_texture(image), nullptr, 0);
+    }
+    std::unique_ptr<Texture> make_target(Size size) override {
+        const long pixels = static_cast<long>(size.width) * size.height;
+        target_pixels += pixels;
+        return std::make_unique<Counted>(video_.make_target(size), &target_pixels, pixels);
+    }
+    int generation() const override { return video_.generation(); }
+    void set_target(Texture& target) override { video_.set_target(inner(target)); }
+    void clear(Color color) override { video_.clear(color); }
+    void fill(const Box& box, const Paint& paint) override { video_.fill(box, paint); }
+    void draw(Texture& texture, const Transform& placement, const Paint& paint) override {
+        video_.draw(inner(texture), placement, paint);
+    }
+    void draw_part(Texture& texture, const Transform& placement, const Paint& paint, const Box& part) override {
+        video_.draw_part(inner(texture), placement, paint, part);
+    }
+    bool keeps_to_parts() const override { return video_.keeps_to_parts(); }
+    bool stretches_alike() const override { return video_.stretches_alike(); }
+    Image read_pixels(Texture& target) override { return video_.read_pixels(inner(target)); }
+    int text_width(const Font& font, std::string_view line) override { return video_.text_width(font, line); }
+    int line_height(const Font& font) override { return video_.line_height(font); }
+    bool has_glyph(const Font& font, char32_t letter) override { return video_.has_glyph(font, letter); }
+    Image text_image(const Font& font, std::string_view line) override { return video_.text_image(font, line); }
+    Size display_size() const override { return video_.display_size(); }
+    void request_window_size(Size size) override { video_.request_window_size(size); }
+    void set_cursor(const Image* image, Vec2 hot_spot) override { video_.set_cursor(image, hot_spot); }
+    void present(Texture& target, std::span<const Box> changed) override { video_.present(inner(target), changed); }
+
+private:
+    struct Counted final : Texture {
+        Counted(std::unique_ptr<Texture> texture, long* count, long pixels)
+            : texture(std::move(texture)), count(count), pixels(pixels) {}
+        ~Counted() override {
+            if (count) *count -= pixels;
+        }
+        std::span<const Box> opaque_parts() const override { return texture->opaque_parts(); }
+
+        std::unique_ptr<Texture> texture;
+        long* count;
+        long pixels;
+    };
+    static Texture& inner(Texture& texture) { return *dynamic_cast<Counted&>(texture).texture; }
+
+    Video& video_;
+};
+
+/// Backdrops baked at half their size, opaque, each of its own shade; and what their stretched textures hold.
+class StretchedBackdrops : public Painting {
+protected:
+    static constexpr Size screen{1366, 768};
+    /// Room for three large backdrops, not four.
+    static constexpr long most_stretched = StretchedCache::most_pixels;
+
+    const Frame& backdrop(int i, Size pixels = {500, 400}) {
+        const std::string name = fmt::format("backdrop_{}_{}.png", i, pixels.width);
+        if (!images.contains(name)) {
+            Image image(pixels);
+            for (Pixel& pixel : image.pixels) pixel = {static_cast<std::uint8_t>(30 * i), 90, 200, 255};
+            video->save_image(image, folder / name);
+            images[name] = image;
+        }
+        Frame& made = frames.emplace_back();
+        made.tiles.push_back({folder / name, Box::at({}, pixels.extent() * 2)});
+        return made;
+    }
+    /// One screen, with these backdrops overlapping from the left, a strip of each in view. Its background changes
+    /// every time, so that all of it is painted again.
+    void paint(const std::vector<const Frame*>& shown) {
+        Surface room{Box::at({}, screen.extent()), {20, 40, static_cast<std::uint8_t>(++screens_painted)}};
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const Vec2 at{250 * static_cast<double>(i), 0};
+            room.commands.push_back({mark::Picture{shown[i]}, Transform::move(at), {}, {1, 1}, false});
+        }
+        watched.paint_screen(room, Surface{Box::at({}, screen.extent())});
+    }
+    /// Those of all the targets alive but the screen's.
+    long stretched_pixels() const { return counting.target_pixels - long{screen.width} * screen.height; }
+
+    CountingVideo counting{*video};
+    Painter watched{counting};
+    int screens_painted = 0;
+};
+
+// What is let go of lives on for a frame or two, and what is drawn again from it is counted as well.
+TEST_F(StretchedBackdrops, AliveNeverPassTheBound) {
+    enum Step { draw, release_all, release_first, preload_first, forget_released };
+    const struct {
+        const char* scene;
+        std::vector<std::pair<Step, std::vector<int>>> steps;
+    } scenes[] = {
+        {"all let go of, then others drawn",
+         {{draw, {0}}, {draw, {0, 1}}, {draw, {0, 1, 2}}, {release_all, {}}, {draw, {3}}, {draw, {3, 4}},
+          {draw, {3, 4, 5}}, {forget_released, {}}, {draw, {3, 4, 5}}}},
+        {"all let go of, and one drawn again from what was",
+         {{draw, {0}}, {draw, {0, 1}}, {draw, {0, 1, 2}}, {release_all, {}}, {draw, {0}}, {draw, {0, 3}},
+          {draw, {0, 3, 4}}, {draw, {0, 3, 4, 5}}, {forget_released, {}}, {draw, {0, 3, 4, 5}}}},
+        {"one let go of and read again",
+         {{draw, {0}}, {draw, {0, 1}}, {draw, {0, 1, 2}}, {release_first, {}}, {preload_first, {}}, {draw, {0}},
+          {draw, {0, 3}}, {draw, {0, 3, 4}}, {forget_released, {}}, {draw, {0, 3, 4}}}},
+    };
+    for (const auto& [scene, steps] : scenes) {
+        std::map<int, const Frame*> backdrops;
+        const auto tile_of = [&](int i) -> const Tile& {
+            if (!backdrops.contains(i)) backdrops[i] = &backdrop(i);
+            return backdrops[i]->tiles.front();
+        };
+        watched.forget_released();
+        watched.release_textures();
+        watched.forget_released();
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            const auto& [what, shown] = steps[step];
+            switch (what) {
+                case draw: {
+                    std::vector<const Frame*> frames_shown;
+                    for (const int i : shown) {
+                        tile_of(i);
+                        frames_shown.push_back(backdrops[i]);
+                    }
+                    paint(frames_shown);
+                    break;
+                }
+                case release_all: watched.release_textures(); break;
+                case release_first: watched.release(tile_of(0)); break;
+                case preload_first: watched.preload(tile_of(0)); break;
+                case forget_released: watched.forget_released(); break;
+            }
+            EXPECT_LE(stretched_pixels(), most_stretched) << scene << ", step " << step;
+        }
+    }
+}
+
+// Three large backdrops drawn every frame fill the bound, so a fourth is refused; a small one still fits.
+TEST_F(StretchedBackdrops, OneRefusedLeavesTheFramesStretchToAnother) {
+    const std::vector<const Frame*> large = {&backdrop(0), &backdrop(1), &backdrop(2)};
+    for (std::size_t shown = 1; shown <= large.size(); ++shown) paint({large.begin(), large.begin() + shown});
+    ASSERT_EQ(stretched_pixels(), 3 * 1000 * 800);
+    std::vector<const Frame*> shown = large;
+    shown.push_back(&backdrop(3));
+    shown.push_back(&backdrop(4, {50, 40}));
+    paint(shown);
+    paint(shown);
+    EXPECT_EQ(stretched_pixels(), 3 * 1000 * 800 + 100 * 80);
+}
+
 TEST_F(Painting, PaintingOnlyWhatChangedLeavesEveryPixelAsPaintingItAllWould) {
     std::mt19937 random(11);
     const auto pick = [&](auto... choices) {
