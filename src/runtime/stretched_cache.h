@@ -24,8 +24,7 @@ public:
     void start_screen() { ++screen_; }
     /// What to draw in place of a picture's texture, of so many pixels, so placed, moved by whole pixels alone; none
     /// where nothing serves. Making one draws on it, and then aims the video at `target` again.
-    Texture* stretched(const std::string& file, Texture& texture, Size pixels, const Transform& place,
-                       Texture& target);
+    Texture* stretched(const std::string& file, Texture& texture, Size pixels, const Transform& place, Texture& target);
     /// Lets go of what was made of a file.
     void forget(const std::string& file);
     /// Lets go of them all, as when the video has thrown its textures away.

@@ -6,12 +6,14 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 
 #include "platform/disk.h"
 #include "platform/video.h"
 #include "runtime/overdraw.h"
 #include "runtime/pixel_effects.h"
 #include "runtime/redraw.h"
+#include "runtime/stretched_cache.h"
 #include "support/temp_folder.h"
 
 namespace ambrelo {
@@ -390,48 +392,40 @@ protected:
 
 // What is let go of lives on for a frame or two, and what is drawn again from it is counted as well.
 TEST_F(StretchedBackdrops, AliveNeverPassTheBound) {
-    enum Step { draw, release_all, release_first, preload_first, forget_released };
+    // Each step a screen of the backdrops numbered, or: `release` all, `release0` and `preload0` the first one's
+    // tile, `forget` what was released.
     const struct {
         const char* scene;
-        std::vector<std::pair<Step, std::vector<int>>> steps;
+        const char* steps;
     } scenes[] = {
-        {"all let go of, then others drawn",
-         {{draw, {0}}, {draw, {0, 1}}, {draw, {0, 1, 2}}, {release_all, {}}, {draw, {3}}, {draw, {3, 4}},
-          {draw, {3, 4, 5}}, {forget_released, {}}, {draw, {3, 4, 5}}}},
-        {"all let go of, and one drawn again from what was",
-         {{draw, {0}}, {draw, {0, 1}}, {draw, {0, 1, 2}}, {release_all, {}}, {draw, {0}}, {draw, {0, 3}},
-          {draw, {0, 3, 4}}, {draw, {0, 3, 4, 5}}, {forget_released, {}}, {draw, {0, 3, 4, 5}}}},
-        {"one let go of and read again",
-         {{draw, {0}}, {draw, {0, 1}}, {draw, {0, 1, 2}}, {release_first, {}}, {preload_first, {}}, {draw, {0}},
-          {draw, {0, 3}}, {draw, {0, 3, 4}}, {forget_released, {}}, {draw, {0, 3, 4}}}},
+        {"all let go of, then others drawn", "0 01 012 release 3 34 345 forget 345"},
+        {"all let go of, and one drawn again from what was", "0 01 012 release 0 03 034 0345 forget 0345"},
+        {"one let go of and read again", "0 01 012 release0 preload0 0 03 034 forget 034"},
     };
     for (const auto& [scene, steps] : scenes) {
-        std::map<int, const Frame*> backdrops;
-        const auto tile_of = [&](int i) -> const Tile& {
-            if (!backdrops.contains(i)) backdrops[i] = &backdrop(i);
-            return backdrops[i]->tiles.front();
+        std::map<char, const Frame*> backdrops;
+        const auto frame_of = [&](char number) {
+            if (!backdrops.contains(number)) backdrops[number] = &backdrop(number - '0');
+            return backdrops[number];
         };
-        watched.forget_released();
         watched.release_textures();
         watched.forget_released();
-        for (std::size_t step = 0; step < steps.size(); ++step) {
-            const auto& [what, shown] = steps[step];
-            switch (what) {
-                case draw: {
-                    std::vector<const Frame*> frames_shown;
-                    for (const int i : shown) {
-                        tile_of(i);
-                        frames_shown.push_back(backdrops[i]);
-                    }
-                    paint(frames_shown);
-                    break;
-                }
-                case release_all: watched.release_textures(); break;
-                case release_first: watched.release(tile_of(0)); break;
-                case preload_first: watched.preload(tile_of(0)); break;
-                case forget_released: watched.forget_released(); break;
+        std::istringstream words(steps);
+        for (std::string step; words >> step;) {
+            if (step == "release") {
+                watched.release_textures();
+            } else if (step == "release0") {
+                watched.release(frame_of('0')->tiles.front());
+            } else if (step == "preload0") {
+                watched.preload(frame_of('0')->tiles.front());
+            } else if (step == "forget") {
+                watched.forget_released();
+            } else {
+                std::vector<const Frame*> shown;
+                for (const char number : step) shown.push_back(frame_of(number));
+                paint(shown);
             }
-            EXPECT_LE(stretched_pixels(), most_stretched) << scene << ", step " << step;
+            EXPECT_LE(stretched_pixels(), most_stretched) << scene << ", after " << step;
         }
     }
 }
