@@ -46,7 +46,7 @@ Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
     const std::vector<Box>* on_screen = nullptr;
     if (room.size() != gui.size()) {
         Texture& stage = sized(zoomed_room_, room.size());
-        const std::vector<Box>& on_stage = changes(zoomed_room_, {&room_pass_});
+        const std::vector<Box>& on_stage = changed_regions(zoomed_room_, {&room_pass_});
         aim(stage);
         paint_pass(room_pass_, on_stage);
 
@@ -59,21 +59,21 @@ Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
             stretched.push_back(
                 stretch.bounds_of({box.left - reach, box.top - reach, box.right + reach, box.bottom + reach}));
         }
-        on_screen = &changes(screen_, {&gui_pass_}, stretched);
+        on_screen = &changed_regions(screen_, {&gui_pass_}, stretched);
         aim(screen);
         for (const Box& part : *on_screen) video_.draw_part(stage, stretch, {}, part);
     } else {
-        on_screen = &changes(screen_, {&room_pass_, &gui_pass_});
+        on_screen = &changed_regions(screen_, {&room_pass_, &gui_pass_});
         aim(screen);
         paint_pass(room_pass_, *on_screen);
     }
     paint_pass(gui_pass_, *on_screen);
     // Those of one frame are disjoint already.
-    if (repainted_.empty()) {
-        repainted_ = *on_screen;
+    if (changed_regions_.empty()) {
+        changed_regions_ = *on_screen;
     } else {
-        repainted_.insert(repainted_.end(), on_screen->begin(), on_screen->end());
-        make_disjoint(repainted_);
+        changed_regions_.insert(changed_regions_.end(), on_screen->begin(), on_screen->end());
+        make_disjoint(changed_regions_);
     }
     return screen;
 }
@@ -312,8 +312,8 @@ void Painter::add_pieces(const DrawCommand& command, const Transform& place, con
     whole(line(std::get<mark::Text>(what)).size);
 }
 
-const std::vector<Box>& Painter::changes(Target& target, std::initializer_list<const Pass*> passes,
-                                         std::span<const Box> also) {
+const std::vector<Box>& Painter::changed_regions(Target& target, std::initializer_list<const Pass*> passes,
+                                                 std::span<const Box> also) {
     Redraw& redraw = target.redraw;
     redraw.start(target.size);
     if (!video_.keeps_to_parts()) {
@@ -440,12 +440,12 @@ void Painter::draw(const mark::Picture& picture, const Piece& piece, std::span<c
     if (picture.silhouette && !loaded.silhouette) loaded.silhouette = video_.make_texture(whitened(pixels_of(tile)));
     Texture& texture = picture.silhouette ? *loaded.silhouette : *loaded.texture;
     const Transform place = piece.place * loaded.fit;
-    Texture* stretched = picture.silhouette || parts.empty()
-                             ? nullptr
-                             : stretched_.stretched(tile.file, *loaded.texture, loaded.pixels, place, *target_);
-    if (stretched) {
-        for (const Box& part : parts) video_.draw_part(*stretched, Transform::move({place.tx, place.ty}), paint, part);
-        return;
+    if (!picture.silhouette && !parts.empty()) {
+        if (Texture* stretched = stretched_.stretched(tile.file, *loaded.texture, loaded.pixels, place, *target_)) {
+            const Transform moved = Transform::move({place.tx, place.ty});
+            for (const Box& part : parts) video_.draw_part(*stretched, moved, paint, part);
+            return;
+        }
     }
     for (const Box& part : parts) video_.draw_part(texture, place, paint, part);
 }

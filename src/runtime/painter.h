@@ -17,15 +17,17 @@
 
 namespace ambrelo {
 
-/// Turns surfaces into pixels, and keeps the textures that this takes.
+/// Turns surfaces into pixels, and keeps the textures that this takes. Where the renderer keeps to parts, it paints
+/// again only the changed regions of a target (its dirty rectangles, found by `Redraw`), and leaves out of each piece
+/// what later opaque ones cover (`Overdraw`, an occlusion cull).
 class Painter {
 public:
     explicit Painter(Video& video) : video_(video), stretched_(video) {}
 
     /// The room stretched over the GUI's size, with the GUI on top.
     Texture& paint_screen(const Surface& room, const Surface& gui);
-    /// The boxes of the screen painted since the last call: outside them it is as it was then.
-    std::vector<Box> take_repainted() { return std::exchange(repainted_, {}); }
+    /// The changed regions of the screen since the last call, the boxes it painted: outside them it is as it was then.
+    std::vector<Box> take_changed_regions() { return std::exchange(changed_regions_, {}); }
     /// The texture stays with the surface.
     Texture& paint(const Surface& surface);
     /// Gives the room last painted on the screen, under this GUI, a texture of its own from the screen's pixels,
@@ -36,7 +38,8 @@ public:
     /// Makes one spare target of the first of the sizes that has fewer spare ones than it stands in the list, so
     /// that surfaces of those sizes later find them ready; whether it made one.
     bool make_target_ahead(std::span<const Size> sizes);
-    /// Reads up to so many tiles' pixels that the dissolves met so far are going to need; how many it read.
+    /// Reads up to so many tiles' pixels that the dissolves met so far are going to need, a prefetch spread over
+    /// frames; how many it read.
     int read_ahead_for_effects(int tiles);
     /// Every picture is loaded again when it is next drawn. What is let go of still serves the frame already
     /// drawn, which may show the room just left, until `forget_released`.
@@ -93,10 +96,10 @@ private:
     void add_pieces(const DrawCommand& command, const Transform& place, const Box& visible, std::vector<Piece>& pieces);
     /// Lines up, once, the pixels that a dissolve works on, to be read before it shows.
     void expect(const mark::Dissolving& dissolving);
-    /// Where painting the passes in turn would change what the target shows: all of it, unless the renderer keeps
-    /// to parts. `also`: boxes that have changed whatever is drawn.
-    const std::vector<Box>& changes(Target& target, std::initializer_list<const Pass*> passes,
-                                    std::span<const Box> also = {});
+    /// The changed regions: where painting the passes in turn would change what the target shows; all of it, unless
+    /// the renderer keeps to parts. `also`: boxes that have changed whatever is drawn.
+    const std::vector<Box>& changed_regions(Target& target, std::initializer_list<const Pass*> passes,
+                                            std::span<const Box> also = {});
     /// Only inside the boxes, which do not overlap.
     void paint_pass(const Pass& pass, std::span<const Box> within);
     /// The bands of rows, as wide as the surface, on which a pass draws anything.
@@ -142,7 +145,8 @@ private:
     /// Of the tiles shown or released: each goes with the last tile of its file.
     StretchedCache stretched_;
     Pass room_pass_, gui_pass_;
-    std::vector<Box> parts_, repainted_;
+    std::vector<Box> parts_;
+    std::vector<Box> changed_regions_;  ///< of the screen, not yet taken
     Overdraw overdraw_;
 };
 

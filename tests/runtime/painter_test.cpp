@@ -503,7 +503,7 @@ TEST_F(Painting, PaintingOnlyWhatChangedLeavesEveryPixelAsPaintingItAllWould) {
                 << room_size.width << " wide, step " << step;
 
             // What it did not paint again is what the window already shows.
-            const std::vector<Box> repainted = kept.take_repainted();
+            const std::vector<Box> repainted = kept.take_changed_regions();
             for (int y = 0; y < screen.height && step > 0; ++y) {
                 for (int x = 0; x < screen.width; ++x) {
                     const Vec2 centre{x + 0.5, y + 0.5};
