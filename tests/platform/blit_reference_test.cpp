@@ -154,85 +154,44 @@ std::vector<int> lane_widths() {
 // is many times that.
 constexpr double tolerance = 6;
 
+/// Where a picture goes, by its size and the canvas's.
 struct Placement {
     const char* kind;
-    /// From the picture's size and the canvas's.
-    Transform (*place)(Vec2 picture, Vec2 canvas);
+    Vec2 at;
+    /// Added to `at`: so many times the picture's width and height, and the canvas's.
+    Vec2 pictures, canvases;
+    Vec2 scale{1, 1};
+    double angle = 0;
+    /// Kept on whole pixels, so that it is copied rather than filtered.
+    bool whole = false;
+
+    Transform of(Vec2 picture, Vec2 canvas) const {
+        Vec2 corner{at.x + pictures.x * picture.x + canvases.x * canvas.x,
+                    at.y + pictures.y * picture.y + canvases.y * canvas.y};
+        if (whole) corner = {std::floor(corner.x), std::floor(corner.y)};
+        return Transform::place(corner, scale, angle);
+    }
 };
 
 const Placement placements[] = {
-    {"copied to the corner",
-     [](Vec2, Vec2) {
-         return Transform::move({0, 0});
-     }},
-    {"copied flush with the far edges",
-     [](Vec2 p, Vec2 c) {
-         return Transform::move({c.x - p.x, c.y - p.y});
-     }},
-    {"copied half off the near edges",
-     [](Vec2 p, Vec2) {
-         return Transform::move({-std::floor(p.x / 2), -1});
-     }},
-    {"copied half off the far edges",
-     [](Vec2 p, Vec2 c) {
-         return Transform::move({c.x - std::floor(p.x / 2), c.y - 2});
-     }},
-    {"moved by parts of a pixel",
-     [](Vec2, Vec2) {
-         return Transform::move({2.25, 1.5});
-     }},
-    {"stretched",
-     [](Vec2, Vec2) {
-         return Transform::place({1.3, 2.7}, {2.7, 1.9});
-     }},
-    {"stretched twice over",
-     [](Vec2, Vec2) {
-         return Transform::place({3, 1}, {2, 2});
-     }},
-    {"stretched past the far edge",
-     [](Vec2 p, Vec2 c) {
-         return Transform::place({c.x - p.x, 0.4}, {1.7, 1.3});
-     }},
-    {"shrunk",
-     [](Vec2, Vec2) {
-         return Transform::place({0.5, 0.25}, {0.6, 0.45});
-     }},
-    {"shrunk from a halved copy",
-     [](Vec2, Vec2) {
-         return Transform::place({3, 2}, {0.3, 0.2});
-     }},
-    {"shrunk from a copy halved twice",
-     [](Vec2, Vec2) {
-         return Transform::place({1, 1}, {0.12, 0.15});
-     }},
-    {"mirrored",
-     [](Vec2 p, Vec2) {
-         return Transform::place({p.x + 4, 2}, {-1, 1});
-     }},
-    {"turned upside down and stretched",
-     [](Vec2 p, Vec2) {
-         return Transform::place({5, p.y * 1.2 + 3}, {1.4, -1.2});
-     }},
-    {"turned a little",
-     [](Vec2, Vec2) {
-         return Transform::place({4, -2}, {1, 1}, 3);
-     }},
-    {"turned",
-     [](Vec2, Vec2) {
-         return Transform::place({10, 3}, {1, 1}, 17);
-     }},
-    {"turned and stretched across the far edge",
-     [](Vec2, Vec2 c) {
-         return Transform::place({c.x - 3, c.y - 4}, {1.5, 0.8}, 200);
-     }},
-    {"turned and mirrored",
-     [](Vec2, Vec2) {
-         return Transform::place({18, 14}, {-0.7, 0.6}, 95);
-     }},
-    {"turned and shrunk from a halved copy",
-     [](Vec2, Vec2) {
-         return Transform::place({20, 2}, {0.25, 0.3}, 33);
-     }},
+    {"copied to the corner", {}, {}, {}, {1, 1}, 0, true},
+    {"copied flush with the far edges", {}, {-1, -1}, {1, 1}, {1, 1}, 0, true},
+    {"copied half off the near edges", {0, -1}, {-0.5, 0}, {}, {1, 1}, 0, true},
+    {"copied half off the far edges", {0, -2}, {-0.5, 0}, {1, 1}, {1, 1}, 0, true},
+    {"moved by parts of a pixel", {2.25, 1.5}},
+    {"stretched", {1.3, 2.7}, {}, {}, {2.7, 1.9}},
+    {"stretched twice over", {3, 1}, {}, {}, {2, 2}},
+    {"stretched past the far edge", {0, 0.4}, {-1, 0}, {1, 0}, {1.7, 1.3}},
+    {"shrunk", {0.5, 0.25}, {}, {}, {0.6, 0.45}},
+    {"shrunk from a halved copy", {3, 2}, {}, {}, {0.3, 0.2}},
+    {"shrunk from a copy halved twice", {1, 1}, {}, {}, {0.12, 0.15}},
+    {"mirrored", {4, 2}, {1, 0}, {}, {-1, 1}},
+    {"turned upside down and stretched", {5, 3}, {0, 1.2}, {}, {1.4, -1.2}},
+    {"turned a little", {4, -2}, {}, {}, {1, 1}, 3},
+    {"turned", {10, 3}, {}, {}, {1, 1}, 17},
+    {"turned and stretched across the far edge", {-3, -4}, {}, {1, 1}, {1.5, 0.8}, 200},
+    {"turned and mirrored", {18, 14}, {}, {}, {-0.7, 0.6}, 95},
+    {"turned and shrunk from a halved copy", {20, 2}, {}, {}, {0.25, 0.3}, 33},
 };
 
 const Paint paints[] = {
@@ -281,8 +240,8 @@ TEST(Blit, DrawsEveryKindAsThePlainReferenceDoes) {
         for (const bool opaque : {true, false}) {
             Bitmap bitmap(picture(size, opaque, random));
             const Bitmap& sealed = bitmap.sealed();
-            for (const auto& [kind, place] : placements) {
-                const Transform placement = place(size.extent(), canvas_size.extent());
+            for (const Placement& placed : placements) {
+                const Transform placement = placed.of(size.extent(), canvas_size.extent());
                 for (const Paint& paint : paints) {
                     for (const Box& part : parts) {
                         const auto expected = reference(ground_pixels, sealed, placement, paint, part);
@@ -295,7 +254,7 @@ TEST(Blit, DrawsEveryKindAsThePlainReferenceDoes) {
                             draw_bitmap(canvas, sealed, placement, paint, part, lanes);
                             ASSERT_TRUE(matches(canvas, expected))
                                 << size.width << "x" << size.height << (opaque ? " opaque" : " cut-out") << " picture "
-                                << kind << ", " << blend_name(paint.blend) << " at alpha " << paint.alpha << ", "
+                                << placed.kind << ", " << blend_name(paint.blend) << " at alpha " << paint.alpha << ", "
                                 << lanes << " lanes, in part " << part.left << ", " << part.top << ", " << part.right
                                 << ", " << part.bottom;
                         }
