@@ -40,6 +40,16 @@ std::span<const LoaderConfiguration> level_parts() {
     return parts;
 }
 
+/// Ways into another part of a level that skip the loader: the part entered would come in a dozen pictures at once.
+struct Way {
+    std::string_view from, to;
+};
+
+constexpr Way ways_read_ahead[] = {
+    // The worm's passage, open once it has come through while she was at the telescope.
+    {"level_15_4", "level_15_6"},
+};
+
 struct SoundRow {
     std::string_view name;
     std::string_view middle_class = "effect";
@@ -133,6 +143,10 @@ const LoaderConfiguration* loader_configuration_for(std::string_view room_name) 
         if (part.rooms.empty() || std::ranges::count(part.rooms, room_name) > 0) return &part;
     }
     return nullptr;
+}
+
+bool read_ahead_on_the_way(std::string_view from, std::string_view to) {
+    return std::ranges::any_of(ways_read_ahead, [&](const Way& way) { return way.from == from && way.to == to; });
 }
 
 LoaderConfiguration loader_backup_configuration(std::string_view level_index) {

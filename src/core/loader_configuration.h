@@ -19,6 +19,8 @@ struct LoaderConfiguration {
 const LoaderConfiguration& scr_loader_configuration_global();
 /// Null for a room that needs only the global group.
 const LoaderConfiguration* loader_configuration_for(std::string_view room_name);
+/// Whether a way straight from one room to another, past the loader, has the far side read while she is still here.
+bool read_ahead_on_the_way(std::string_view from, std::string_view to);
 /// A whole level in one list, for machines on which loading by parts is not worth the trips.
 LoaderConfiguration loader_backup_configuration(std::string_view level_index);
 

@@ -1,5 +1,7 @@
 #include "levels/patterns.h"
 
+#include "core/loader_configuration.h"
+
 namespace ambrelo {
 namespace {
 
@@ -78,6 +80,7 @@ void PickUp::click() {
 void GoToMask::create() {
     Hotspot::create();
     scr_item_cursor_to_use_set(kind);
+    if (trip == Trip::direct && read_ahead_on_the_way(game().room_name(), room)) read_ahead_room(game(), room);
 }
 
 void GoToMask::click() {

@@ -1,5 +1,5 @@
 // What an opaque picture lies over is never seen, so a painter that knows where the opaque ones fall can leave out
-// the pixels that would only be drawn over.
+// the pixels that would only be drawn over: occlusion culling, for a 2D painter.
 #pragma once
 
 #include <cstdint>

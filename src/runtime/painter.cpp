@@ -8,8 +8,6 @@ namespace ambrelo {
 namespace {
 
 constexpr std::size_t most_made_textures = 200;
-/// Stretched textures in memory, in pixels: those of a far backdrop in a zoomed room's view, and not many more.
-constexpr long most_stretched_pixels = 3'000'000;
 /// Enough for all that a pause leaves behind.
 constexpr std::ptrdiff_t most_spare_targets = 8;
 
@@ -27,14 +25,6 @@ Texture& cached(Cache& cache, const typename Cache::key_type& key, Make make) {
     return *texture;
 }
 
-/// 1, 2, 4 and so on: a stretch by it lands on the same fractions of a pixel wherever it starts on a whole one.
-bool is_whole_power_of_two(double scale) {
-    int exponent = 0;
-    return std::frexp(scale, &exponent) == 0.5 && exponent >= 1;
-}
-
-bool is_whole(double value) { return value == std::floor(value); }
-
 /// Held by the painter alone.
 template <class Target>
 bool is_spare(const Target& target) {
@@ -45,7 +35,7 @@ bool is_spare(const Target& target) {
 
 Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
     forget_lost_textures();
-    ++screens_painted_;
+    stretched_.start_screen();
     paint_nested(room);
     paint_nested(gui);
     lay_out(room, true, room_pass_);
@@ -56,7 +46,7 @@ Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
     const std::vector<Box>* on_screen = nullptr;
     if (room.size() != gui.size()) {
         Texture& stage = sized(zoomed_room_, room.size());
-        const std::vector<Box>& on_stage = changes(zoomed_room_, {&room_pass_});
+        const std::vector<Box>& on_stage = changed_regions(zoomed_room_, {&room_pass_});
         aim(stage);
         paint_pass(room_pass_, on_stage);
 
@@ -69,21 +59,21 @@ Texture& Painter::paint_screen(const Surface& room, const Surface& gui) {
             stretched.push_back(
                 stretch.bounds_of({box.left - reach, box.top - reach, box.right + reach, box.bottom + reach}));
         }
-        on_screen = &changes(screen_, {&gui_pass_}, stretched);
+        on_screen = &changed_regions(screen_, {&gui_pass_}, stretched);
         aim(screen);
         for (const Box& part : *on_screen) video_.draw_part(stage, stretch, {}, part);
     } else {
-        on_screen = &changes(screen_, {&room_pass_, &gui_pass_});
+        on_screen = &changed_regions(screen_, {&room_pass_, &gui_pass_});
         aim(screen);
         paint_pass(room_pass_, *on_screen);
     }
     paint_pass(gui_pass_, *on_screen);
     // Those of one frame are disjoint already.
-    if (repainted_.empty()) {
-        repainted_ = *on_screen;
+    if (changed_regions_.empty()) {
+        changed_regions_ = *on_screen;
     } else {
-        repainted_.insert(repainted_.end(), on_screen->begin(), on_screen->end());
-        make_disjoint(repainted_);
+        changed_regions_.insert(changed_regions_.end(), on_screen->begin(), on_screen->end());
+        make_disjoint(changed_regions_);
     }
     return screen;
 }
@@ -167,9 +157,14 @@ void Painter::release_textures() {
     lines_.clear();
     rounded_fills_.clear();
     zoomed_room_ = {};
-    // Those of the released tiles go with them.
-    stretched_.clear();
-    stretched_pixels_ = 0;
+}
+
+void Painter::forget_released() {
+    for (const auto& [file, loaded] : released_) {
+        const auto shown = tiles_.find(file);
+        if (shown == tiles_.end() || !shown->second.texture) stretched_.forget(file);
+    }
+    released_.clear();
 }
 
 void Painter::release(const Tile& tile) {
@@ -210,6 +205,7 @@ void Painter::forget_lost_textures() {
     generation_ = video_.generation();
     release_textures();
     forget_released();
+    stretched_.clear();
     screen_ = {};
     surface_targets_.clear();
 }
@@ -316,8 +312,8 @@ void Painter::add_pieces(const DrawCommand& command, const Transform& place, con
     whole(line(std::get<mark::Text>(what)).size);
 }
 
-const std::vector<Box>& Painter::changes(Target& target, std::initializer_list<const Pass*> passes,
-                                         std::span<const Box> also) {
+const std::vector<Box>& Painter::changed_regions(Target& target, std::initializer_list<const Pass*> passes,
+                                                 std::span<const Box> also) {
     Redraw& redraw = target.redraw;
     redraw.start(target.size);
     if (!video_.keeps_to_parts()) {
@@ -444,73 +440,14 @@ void Painter::draw(const mark::Picture& picture, const Piece& piece, std::span<c
     if (picture.silhouette && !loaded.silhouette) loaded.silhouette = video_.make_texture(whitened(pixels_of(tile)));
     Texture& texture = picture.silhouette ? *loaded.silhouette : *loaded.texture;
     const Transform place = piece.place * loaded.fit;
-    if (Texture* stretched = picture.silhouette || parts.empty() ? nullptr : stretched_once(tile.file, loaded, place)) {
-        for (const Box& part : parts) video_.draw_part(*stretched, Transform::move({place.tx, place.ty}), paint, part);
-        return;
+    if (!picture.silhouette && !parts.empty()) {
+        if (Texture* stretched = stretched_.stretched(tile.file, *loaded.texture, loaded.pixels, place, *target_)) {
+            const Transform moved = Transform::move({place.tx, place.ty});
+            for (const Box& part : parts) video_.draw_part(*stretched, moved, paint, part);
+            return;
+        }
     }
     for (const Box& part : parts) video_.draw_part(texture, place, paint, part);
-}
-
-// An opaque picture drawn at two or four times its size, as one baked coarsely is wherever its room puts it, is
-// stretched once into a texture of its drawn size and then laid as it stands: the same pixels, where the renderer
-// stretches alike from any whole pixel, for a fraction of the work.
-Texture* Painter::stretched_once(const std::string& tile_file, LoadedTile& loaded, const Transform& place) {
-    const bool whole_times = is_whole_power_of_two(place.a) && is_whole_power_of_two(place.d) && place.a * place.d > 1;
-    if (!place.is_upright() || !whole_times || !is_whole(place.tx) || !is_whole(place.ty)) return nullptr;
-    if (!video_.stretches_alike()) return nullptr;
-    const std::span<const Box> opaque = loaded.texture->opaque_parts();
-    if (opaque.size() != 1 || opaque[0] != Box::at({}, loaded.pixels.extent())) return nullptr;
-    const Vec2 scale{place.a, place.d};
-    // Drawn at several sizes, it is stretched in place at all but the first.
-    if (loaded.stretched && loaded.stretched_by != scale) return nullptr;
-    if (!loaded.stretched) {
-        // One a screen, so that the first sight of a large backdrop does not stretch all its tiles in one frame.
-        if (std::exchange(last_stretched_, screens_painted_) == screens_painted_) return nullptr;
-        const Size size{static_cast<int>(std::lround(loaded.pixels.width * scale.x)),
-                        static_cast<int>(std::lround(loaded.pixels.height * scale.y))};
-        const long pixels = static_cast<long>(size.width) * size.height;
-        // What a forgotten tile of the same file stretched has gone with it.
-        std::erase_if(stretched_, [&](const std::pair<std::string, long>& entry) {
-            const bool gone = entry.first == tile_file && !holding_stretched(tile_file);
-            if (gone) stretched_pixels_ -= entry.second;
-            return gone;
-        });
-        while (stretched_pixels_ + pixels > most_stretched_pixels && forget_a_stretched_texture()) {
-        }
-        if (stretched_pixels_ + pixels > most_stretched_pixels) return nullptr;
-        stretched_.emplace_back(tile_file, pixels);
-        stretched_pixels_ += pixels;
-        loaded.stretched = video_.make_target(size);
-        loaded.stretched_by = scale;
-        video_.set_target(*loaded.stretched);
-        video_.draw(*loaded.texture, Transform::place({}, scale), {});
-        video_.set_target(*target_);
-    }
-    loaded.stretched_drawn = screens_painted_;
-    return loaded.stretched.get();
-}
-
-Painter::LoadedTile* Painter::holding_stretched(const std::string& tile_file) {
-    // A released tile keeps its textures until it is forgotten or drawn again.
-    for (auto* tiles : {&tiles_, &released_}) {
-        const auto found = tiles->find(tile_file);
-        if (found != tiles->end() && found->second.stretched) return &found->second;
-    }
-    return nullptr;
-}
-
-bool Painter::forget_a_stretched_texture() {
-    const auto drawn = [&](const std::pair<std::string, long>& entry) {
-        const LoadedTile* loaded = holding_stretched(entry.first);
-        return loaded ? loaded->stretched_drawn : 0;
-    };
-    const auto oldest = std::ranges::min_element(stretched_, {}, drawn);
-    // One that the last screen drew is likely to be drawn again: better stretched in place than made every frame.
-    if (oldest == stretched_.end() || drawn(*oldest) >= screens_painted_ - 1) return false;
-    if (LoadedTile* loaded = holding_stretched(oldest->first)) loaded->stretched.reset();
-    stretched_pixels_ -= oldest->second;
-    stretched_.erase(oldest);
-    return true;
 }
 
 void Painter::draw(const mark::Dissolving& dissolving, const Piece& piece, std::span<const Box> parts) {

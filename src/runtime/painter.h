@@ -12,19 +12,22 @@
 #include "runtime/overdraw.h"
 #include "runtime/pixel_effects.h"
 #include "runtime/redraw.h"
+#include "runtime/stretched_cache.h"
 #include "runtime/surface.h"
 
 namespace ambrelo {
 
-/// Turns surfaces into pixels, and keeps the textures that this takes.
+/// Turns surfaces into pixels, and keeps the textures that this takes. Where the renderer keeps to parts, it paints
+/// again only the changed regions of a target (its dirty rectangles, found by `Redraw`), and leaves out of each piece
+/// what later opaque ones cover (`Overdraw`, an occlusion cull).
 class Painter {
 public:
-    explicit Painter(Video& video) : video_(video) {}
+    explicit Painter(Video& video) : video_(video), stretched_(video) {}
 
     /// The room stretched over the GUI's size, with the GUI on top.
     Texture& paint_screen(const Surface& room, const Surface& gui);
-    /// The boxes of the screen painted since the last call: outside them it is as it was then.
-    std::vector<Box> take_repainted() { return std::exchange(repainted_, {}); }
+    /// The changed regions of the screen since the last call, the boxes it painted: outside them it is as it was then.
+    std::vector<Box> take_changed_regions() { return std::exchange(changed_regions_, {}); }
     /// The texture stays with the surface.
     Texture& paint(const Surface& surface);
     /// Gives the room last painted on the screen, under this GUI, a texture of its own from the screen's pixels,
@@ -35,13 +38,14 @@ public:
     /// Makes one spare target of the first of the sizes that has fewer spare ones than it stands in the list, so
     /// that surfaces of those sizes later find them ready; whether it made one.
     bool make_target_ahead(std::span<const Size> sizes);
-    /// Reads up to so many tiles' pixels that the dissolves met so far are going to need; how many it read.
+    /// Reads up to so many tiles' pixels that the dissolves met so far are going to need, a prefetch spread over
+    /// frames; how many it read.
     int read_ahead_for_effects(int tiles);
     /// Every picture is loaded again when it is next drawn. What is let go of still serves the frame already
     /// drawn, which may show the room just left, until `forget_released`.
     void release_textures();
     void release(const Tile& tile);
-    void forget_released() { released_.clear(); }
+    void forget_released();
     /// A frame's tiles joined into one image, and where the frame's origin lies in it.
     std::pair<Image, Vec2> image_of(const Frame& frame);
     /// From 0 to 1, at a point measured from the frame's origin; 0 beyond its tiles.
@@ -59,10 +63,7 @@ private:
         std::optional<Pixel> only_pixel;  ///< a tile of one pixel is a fill
         std::unique_ptr<Texture> silhouette;
         std::optional<Image> image;
-        Size pixels;                         ///< of its picture
-        std::unique_ptr<Texture> stretched;  ///< the texture at a whole number of times its size
-        Vec2 stretched_by;
-        long stretched_drawn = 0;  ///< the screen last painted with it
+        Size pixels;  ///< of its picture
     };
     /// A command, or one tile of its picture, on its way to the target.
     struct Piece {
@@ -95,10 +96,10 @@ private:
     void add_pieces(const DrawCommand& command, const Transform& place, const Box& visible, std::vector<Piece>& pieces);
     /// Lines up, once, the pixels that a dissolve works on, to be read before it shows.
     void expect(const mark::Dissolving& dissolving);
-    /// Where painting the passes in turn would change what the target shows: all of it, unless the renderer keeps
-    /// to parts. `also`: boxes that have changed whatever is drawn.
-    const std::vector<Box>& changes(Target& target, std::initializer_list<const Pass*> passes,
-                                    std::span<const Box> also = {});
+    /// The changed regions: where painting the passes in turn would change what the target shows; all of it, unless
+    /// the renderer keeps to parts. `also`: boxes that have changed whatever is drawn.
+    const std::vector<Box>& changed_regions(Target& target, std::initializer_list<const Pass*> passes,
+                                            std::span<const Box> also = {});
     /// Only inside the boxes, which do not overlap.
     void paint_pass(const Pass& pass, std::span<const Box> within);
     /// The bands of rows, as wide as the surface, on which a pass draws anything.
@@ -122,12 +123,6 @@ private:
     void draw(const SurfaceRef& surface, const Piece& piece, std::span<const Box> parts);
     void draw(const std::shared_ptr<const Image>& image, const Piece& piece, std::span<const Box> parts);
     void fill_within(const Box& bounds, std::span<const Box> parts, const Paint& paint);
-    /// What to draw in place of the tile's texture so placed, moved by whole pixels alone; none where nothing serves.
-    Texture* stretched_once(const std::string& tile_file, LoadedTile& loaded, const Transform& place);
-    /// Lets go of the stretched texture drawn longest ago, if no screen drew it lately; whether it did.
-    bool forget_a_stretched_texture();
-    /// The tile, shown or released, that holds a stretched texture of this file; none if none does.
-    LoadedTile* holding_stretched(const std::string& tile_file);
 
     Video& video_;
     Texture* target_ = nullptr;
@@ -147,13 +142,11 @@ private:
     std::deque<const Tile*> effect_pixels_to_read_;
     std::map<std::tuple<std::string_view, int, std::string>, Line> lines_;
     std::map<std::tuple<double, double, double, double>, std::unique_ptr<Texture>> rounded_fills_;
-    long screens_painted_ = 0;
-    /// The files of the tiles that hold a stretched texture, and its pixels.
-    std::vector<std::pair<std::string, long>> stretched_;
-    long stretched_pixels_ = 0;
-    long last_stretched_ = -1;  ///< the screen that last made a stretched texture
+    /// Of the tiles shown or released: each goes with the last tile of its file.
+    StretchedCache stretched_;
     Pass room_pass_, gui_pass_;
-    std::vector<Box> parts_, repainted_;
+    std::vector<Box> parts_;
+    std::vector<Box> changed_regions_;  ///< of the screen, not yet taken
     Overdraw overdraw_;
 };
 

@@ -25,7 +25,8 @@ struct Mark {
     }
 };
 
-/// The pixels of a canvas that differ from the last frame to this one, found by comparing what each draws, in order.
+/// The pixels of a canvas that differ from the last frame to this one, found by comparing what each draws, in order:
+/// its changed regions, or dirty rectangles.
 class Redraw {
 public:
     /// Begins a frame on a canvas of this size.

@@ -100,7 +100,7 @@ void Screen::present() {
         video_.set_cursor(cursor_ ? &image : nullptr, hot_spot);
     }
     Texture& picture = painter_.paint_screen(*room_, *gui_);
-    video_.present(picture, painter_.take_repainted());
+    video_.present(picture, painter_.take_changed_regions());
     painted_ = true;
 }
 

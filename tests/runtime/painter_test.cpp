@@ -6,12 +6,14 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 
 #include "platform/disk.h"
 #include "platform/video.h"
 #include "runtime/overdraw.h"
 #include "runtime/pixel_effects.h"
 #include "runtime/redraw.h"
+#include "runtime/stretched_cache.h"
 #include "support/temp_folder.h"
 
 namespace ambrelo {
@@ -294,6 +296,153 @@ TEST_F(Painting, PicturesStretchedOnceAndLetGoOfKeepTheirPixels) {
     }
 }
 
+/// Draws with another video, and keeps count of the pixels of the targets alive.
+class CountingVideo final : public Video {
+public:
+    explicit CountingVideo(Video& video) : video_(video) {}
+
+    long target_pixels = 0;
+
+    Image load_image(const std::string& path) override { return video_.load_image(path); }
+    bool save_image(const Image& image, const std::string& path) override { return video_.save_image(image, path); }
+    std::unique_ptr<Texture> make_texture(const Image& image) override {
+        return std::make_unique<Counted>(video_.make_texture(image), nullptr, 0);
+    }
+    std::unique_ptr<Texture> make_target(Size size) override {
+        const long pixels = static_cast<long>(size.width) * size.height;
+        target_pixels += pixels;
+        return std::make_unique<Counted>(video_.make_target(size), &target_pixels, pixels);
+    }
+    int generation() const override { return video_.generation(); }
+    void set_target(Texture& target) override { video_.set_target(inner(target)); }
+    void clear(Color color) override { video_.clear(color); }
+    void fill(const Box& box, const Paint& paint) override { video_.fill(box, paint); }
+    void draw(Texture& texture, const Transform& placement, const Paint& paint) override {
+        video_.draw(inner(texture), placement, paint);
+    }
+    void draw_part(Texture& texture, const Transform& placement, const Paint& paint, const Box& part) override {
+        video_.draw_part(inner(texture), placement, paint, part);
+    }
+    bool keeps_to_parts() const override { return video_.keeps_to_parts(); }
+    bool stretches_alike() const override { return video_.stretches_alike(); }
+    Image read_pixels(Texture& target) override { return video_.read_pixels(inner(target)); }
+    int text_width(const Font& font, std::string_view line) override { return video_.text_width(font, line); }
+    int line_height(const Font& font) override { return video_.line_height(font); }
+    bool has_glyph(const Font& font, char32_t letter) override { return video_.has_glyph(font, letter); }
+    Image text_image(const Font& font, std::string_view line) override { return video_.text_image(font, line); }
+    Size display_size() const override { return video_.display_size(); }
+    void request_window_size(Size size) override { video_.request_window_size(size); }
+    void set_cursor(const Image* image, Vec2 hot_spot) override { video_.set_cursor(image, hot_spot); }
+    void present(Texture& target, std::span<const Box> changed) override { video_.present(inner(target), changed); }
+
+private:
+    struct Counted final : Texture {
+        Counted(std::unique_ptr<Texture> texture, long* count, long pixels)
+            : texture(std::move(texture)), count(count), pixels(pixels) {}
+        ~Counted() override {
+            if (count) *count -= pixels;
+        }
+        std::span<const Box> opaque_parts() const override { return texture->opaque_parts(); }
+
+        std::unique_ptr<Texture> texture;
+        long* count;
+        long pixels;
+    };
+    static Texture& inner(Texture& texture) { return *dynamic_cast<Counted&>(texture).texture; }
+
+    Video& video_;
+};
+
+/// Backdrops baked at half their size, opaque, each of its own shade; and what their stretched textures hold.
+class StretchedBackdrops : public Painting {
+protected:
+    static constexpr Size screen{1366, 768};
+    /// Room for three large backdrops, not four.
+    static constexpr long most_stretched = StretchedCache::most_pixels;
+
+    const Frame& backdrop(int i, Size pixels = {500, 400}) {
+        const std::string name = fmt::format("backdrop_{}_{}.png", i, pixels.width);
+        if (!images.contains(name)) {
+            Image image(pixels);
+            for (Pixel& pixel : image.pixels) pixel = {static_cast<std::uint8_t>(30 * i), 90, 200, 255};
+            video->save_image(image, folder / name);
+            images[name] = image;
+        }
+        Frame& made = frames.emplace_back();
+        made.tiles.push_back({folder / name, Box::at({}, pixels.extent() * 2)});
+        return made;
+    }
+    /// One screen, with these backdrops overlapping from the left, a strip of each in view. Its background changes
+    /// every time, so that all of it is painted again.
+    void paint(const std::vector<const Frame*>& shown) {
+        Surface room{Box::at({}, screen.extent()), {20, 40, static_cast<std::uint8_t>(++screens_painted)}};
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const Vec2 at{250 * static_cast<double>(i), 0};
+            room.commands.push_back({mark::Picture{shown[i]}, Transform::move(at), {}, {1, 1}, false});
+        }
+        watched.paint_screen(room, Surface{Box::at({}, screen.extent())});
+    }
+    /// Those of all the targets alive but the screen's.
+    long stretched_pixels() const { return counting.target_pixels - long{screen.width} * screen.height; }
+
+    CountingVideo counting{*video};
+    Painter watched{counting};
+    int screens_painted = 0;
+};
+
+// What is let go of lives on for a frame or two, and what is drawn again from it is counted as well.
+TEST_F(StretchedBackdrops, AliveNeverPassTheBound) {
+    // Each step a screen of the backdrops numbered, or: `release` all, `release0` and `preload0` the first one's
+    // tile, `forget` what was released.
+    const struct {
+        const char* scene;
+        const char* steps;
+    } scenes[] = {
+        {"all let go of, then others drawn", "0 01 012 release 3 34 345 forget 345"},
+        {"all let go of, and one drawn again from what was", "0 01 012 release 0 03 034 0345 forget 0345"},
+        {"one let go of and read again", "0 01 012 release0 preload0 0 03 034 forget 034"},
+    };
+    for (const auto& [scene, steps] : scenes) {
+        std::map<char, const Frame*> backdrops;
+        const auto frame_of = [&](char number) {
+            if (!backdrops.contains(number)) backdrops[number] = &backdrop(number - '0');
+            return backdrops[number];
+        };
+        watched.release_textures();
+        watched.forget_released();
+        std::istringstream words(steps);
+        for (std::string step; words >> step;) {
+            if (step == "release") {
+                watched.release_textures();
+            } else if (step == "release0") {
+                watched.release(frame_of('0')->tiles.front());
+            } else if (step == "preload0") {
+                watched.preload(frame_of('0')->tiles.front());
+            } else if (step == "forget") {
+                watched.forget_released();
+            } else {
+                std::vector<const Frame*> shown;
+                for (const char number : step) shown.push_back(frame_of(number));
+                paint(shown);
+            }
+            EXPECT_LE(stretched_pixels(), most_stretched) << scene << ", after " << step;
+        }
+    }
+}
+
+// Three large backdrops drawn every frame fill the bound, so a fourth is refused; a small one still fits.
+TEST_F(StretchedBackdrops, OneRefusedLeavesTheFramesStretchToAnother) {
+    const std::vector<const Frame*> large = {&backdrop(0), &backdrop(1), &backdrop(2)};
+    for (std::size_t shown = 1; shown <= large.size(); ++shown) paint({large.begin(), large.begin() + shown});
+    ASSERT_EQ(stretched_pixels(), 3 * 1000 * 800);
+    std::vector<const Frame*> shown = large;
+    shown.push_back(&backdrop(3));
+    shown.push_back(&backdrop(4, {50, 40}));
+    paint(shown);
+    paint(shown);
+    EXPECT_EQ(stretched_pixels(), 3 * 1000 * 800 + 100 * 80);
+}
+
 TEST_F(Painting, PaintingOnlyWhatChangedLeavesEveryPixelAsPaintingItAllWould) {
     std::mt19937 random(11);
     const auto pick = [&](auto... choices) {
@@ -354,7 +503,7 @@ TEST_F(Painting, PaintingOnlyWhatChangedLeavesEveryPixelAsPaintingItAllWould) {
                 << room_size.width << " wide, step " << step;
 
             // What it did not paint again is what the window already shows.
-            const std::vector<Box> repainted = kept.take_repainted();
+            const std::vector<Box> repainted = kept.take_changed_regions();
             for (int y = 0; y < screen.height && step > 0; ++y) {
                 for (int x = 0; x < screen.width; ++x) {
                     const Vec2 centre{x + 0.5, y + 0.5};

@@ -124,10 +124,9 @@ struct obj_15_4_destroyed_passage : GoToMask {
     obj_15_4_destroyed_passage() : GoToMask("level_15_6") {}
 
     void create() override {
-        GoToMask::create();
         if (!saves().is_set("father_cutscene_played")) return destroy();
-        // The way through skips the loader, so the far side is read while she is still here.
-        read_ahead_room(game(), "level_15_6");
+        // The way through skips the loader, whose configuration has the far side read while she is still here.
+        GoToMask::create();
         scr_mobile_icon_offset_x_set(60);
         scr_mobile_icon_offset_y_set(60);
     }
