@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/quad.h"
+#include "platform/simd.h"
 
 namespace ambrelo {
 
@@ -58,7 +58,7 @@ private:
 }  // namespace
 
 Bitmap::Bitmap(Size size)
-    : size_(size), pixels_(stride() * (size.height + 2), quad::alpha_bits), opaque_parts_{Box::at({}, size.extent())} {}
+    : size_(size), pixels_(stride() * (size.height + 2), simd::alpha_bits), opaque_parts_{Box::at({}, size.extent())} {}
 
 Bitmap::Bitmap(const Image& image) : Bitmap(image.size) {
     const Canvas own = canvas();
