@@ -51,7 +51,7 @@ struct Resampling {
     Span shown_columns;  ///< those of them inside the part
     Span rows;
     const Brush* brush;
-    /// Room for `scratch_rows` rows of pixels, each of `room` whole vectors of any width.
+    /// Room for `scratch_rows` rows of `room` pixels each: the columns in whole vectors of any width.
     Argb* scratch;
     int room;
 
