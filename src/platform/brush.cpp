@@ -16,7 +16,8 @@ int Brush::widest() {
 #endif
 }
 
-Brush::Brush(const Paint& paint, bool opaque_source, int lanes) {
+// Only x86-64 has a choice of vector widths.
+Brush::Brush(const Paint& paint, bool opaque_source, [[maybe_unused]] int lanes) {
     const double alpha = paint.blend == Blend::multiply ? 1 : std::clamp(paint.alpha, 0.0, 1.0);
     const auto factor = [&](int channel) {
         return static_cast<std::uint32_t>(std::lrint(channel * alpha * 256 / 255));
