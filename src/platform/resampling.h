@@ -97,8 +97,11 @@ inline Vec2 sample_at(const Resampling& job, int x, int y) {
     return job.inverse * Vec2{x + 0.5, y + 0.5} * job.shrink + Vec2{0.5, 0.5};
 }
 
+// Gathering is the heart of every loop that samples, and its vectors are best kept in registers: out of line, a wide
+// pair would be handed back through memory.
+
 /// A portable vector of pixels, and the one of the pixels to the right of them.
-inline std::pair<simd::Portable, simd::Portable> gather_pairs(const Argb* pixels, const std::uint32_t* offsets) {
+[[gnu::always_inline]] inline std::pair<simd::Portable, simd::Portable> gather_pairs(const Argb* pixels, const std::uint32_t* offsets) {
     using simd::Portable;
     const auto pair = [&](int i) {
         std::uint64_t both = 0;
@@ -112,7 +115,7 @@ inline std::pair<simd::Portable, simd::Portable> gather_pairs(const Argb* pixels
 
 /// The same for as many pixels as a vector holds.
 template <class Pixels>
-std::pair<Pixels, Pixels> gather_pairs_for(const Argb* pixels, const std::uint32_t* offsets) {
+[[gnu::always_inline]] inline std::pair<Pixels, Pixels> gather_pairs_for(const Argb* pixels, const std::uint32_t* offsets) {
     if constexpr (simd::lanes_of<Pixels> == simd::portable_width) {
         return gather_pairs(pixels, offsets);
     } else {
