@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/quad.h"
+#include "platform/simd.h"
 
 namespace ambrelo {
 
@@ -12,20 +12,21 @@ namespace {
 /// Opaque parts are found in squares of this many pixels.
 constexpr int square = 16;
 
-/// Squares that are opaque all through, joined into boxes. `least_alpha` holds a row of squares, one entry each.
+/// Squares that are opaque all through, joined into boxes. `alphas_anded` holds a row of squares: the bitwise AND of
+/// each one's alphas, which is 255 only where every pixel of it is opaque.
 class OpaqueParts {
 public:
     explicit OpaqueParts(Size size) : size_(size) {}
 
-    void add_row_of_squares(const std::vector<unsigned>& least_alpha, int top) {
+    void add_row_of_squares(const std::vector<unsigned>& alphas_anded, int top) {
         const int bottom = std::min(top + square, size_.height);
-        for (int first = 0, columns = static_cast<int>(least_alpha.size()); first < columns;) {
-            if (least_alpha[first] != 255) {
+        for (int first = 0, columns = static_cast<int>(alphas_anded.size()); first < columns;) {
+            if (alphas_anded[first] != 255) {
                 ++first;
                 continue;
             }
             int end = first;
-            while (end < columns && least_alpha[end] == 255) ++end;
+            while (end < columns && alphas_anded[end] == 255) ++end;
             const Box run{static_cast<double>(first * square), static_cast<double>(top),
                           static_cast<double>(std::min(end * square, size_.width)), static_cast<double>(bottom)};
             const auto above = std::ranges::find_if(parts_, [&](const Box& part) {
@@ -58,17 +59,17 @@ private:
 }  // namespace
 
 Bitmap::Bitmap(Size size)
-    : size_(size), pixels_(stride() * (size.height + 2), quad::alpha_bits), opaque_parts_{Box::at({}, size.extent())} {}
+    : size_(size), pixels_(stride() * (size.height + 2), simd::alpha_bits), opaque_parts_{Box::at({}, size.extent())} {}
 
 Bitmap::Bitmap(const Image& image) : Bitmap(image.size) {
     const Canvas own = canvas();
     OpaqueParts parts(size_);
-    std::vector<unsigned> least_alpha_in_squares((size_.width + square - 1) / square, 255);
+    std::vector<unsigned> alphas_anded((size_.width + square - 1) / square, 255);
     for (int y = 0; y < size_.height; ++y) {
         Argb* out = own.row(y);
         for (int x = 0; x < size_.width; ++x) {
             const Pixel pixel = image.at(x, y);
-            least_alpha_in_squares[x / square] &= pixel.a;
+            alphas_anded[x / square] &= pixel.a;
             // Whole and empty pixels are most of a picture, and need no weighing.
             if (pixel.a == 255) {
                 out[x] = 0xffu << 24 | unsigned{pixel.r} << 16 | unsigned{pixel.g} << 8 | pixel.b;
@@ -79,8 +80,8 @@ Bitmap::Bitmap(const Image& image) : Bitmap(image.size) {
                 pixel.a == 0 ? 0 : pixel.a << 24 | weighted(pixel.r) << 16 | weighted(pixel.g) << 8 | weighted(pixel.b);
         }
         if (y % square == square - 1 || y == size_.height - 1) {
-            parts.add_row_of_squares(least_alpha_in_squares, y / square * square);
-            std::ranges::fill(least_alpha_in_squares, 255);
+            parts.add_row_of_squares(alphas_anded, y / square * square);
+            std::ranges::fill(alphas_anded, 255);
         }
     }
     opaque_parts_ = std::move(parts).finished();

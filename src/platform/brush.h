@@ -1,4 +1,4 @@
-// Laying rows of pixels on a canvas, as many at a time as the processor can weigh at once.
+// Laying rows of pixels on a canvas, as many at a time as the processor can weigh at once (SIMD).
 #pragma once
 
 #include "platform/bitmap.h"
@@ -8,10 +8,10 @@ namespace ambrelo {
 /// Lays rows of pixels on a canvas with one paint.
 class Brush {
 public:
-    /// How many pixels this processor can weigh at once: 8 where it has the wider registers, otherwise 4.
+    /// The widest vector width that this processor runs: 8 pixels where it has AVX2, otherwise the portable 4.
     static int widest();
 
-    /// `lanes`: 4, or 8 where `widest` allows; both give the same pixels.
+    /// `lanes`, the vector width: 4, or 8 where `widest` allows; both give the same pixels.
     Brush(const Paint& paint, bool opaque_source, int lanes = widest());
 
     /// What it lays lies as it is, so that it may as well be written straight to the canvas.

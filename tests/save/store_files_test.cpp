@@ -55,7 +55,10 @@ TEST_F(StoreOnDisk, AWriterKilledAtAnyMomentLeavesTheOldOrTheNew) {
     for (int round = 0; round < 100; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int turn = 0; writer == 0; ++turn) real.map_save_encrypted(turn % 2 ? older : newer, path);
+        if (writer == 0) {
+            // The child writes until it is killed.
+            for (int turn = 0;; ++turn) real.map_save_encrypted(turn % 2 ? older : newer, path);
+        }
         usleep(random.index(4000));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

@@ -1,15 +1,19 @@
-// Arithmetic on several pixels at once, in the compiler's portable vector types: four to a vector on any processor
-// that the game runs on, eight where the processor has the wider registers.
+// SIMD arithmetic on several pixels at once, in the compiler's generic vector types. The portable vector width is
+// four pixels, which every processor the game runs on has (SSE2 on x86-64, NEON on arm64); eight is the vector width
+// of AVX2, whose code is compiled in files of its own and chosen at run time where the processor has it.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 
-// Vectors of eight pixels only pass between functions that are inlined into the ones made for the wider registers, so
-// how they would be passed on a processor without them does not matter. Outside those functions they are aligned as
-// vectors of four, so they are kept in registers and read and written only through `load` and `store`.
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
 
-namespace ambrelo::quad {
+// Everything here is in an unnamed namespace: the files built for AVX2 include it too, and the linker must never
+// take their copy of a function for the portable one.
+namespace ambrelo::simd {
+namespace {
 
 template <int lanes>
 struct Lanes {
@@ -19,7 +23,7 @@ struct Lanes {
     typedef std::uint64_t Halves __attribute__((vector_size(4 * lanes)));
 };
 
-/// How many pixels a vector of any of those kinds holds.
+/// How many pixels a vector of any of those kinds holds: its vector width.
 template <class Vector>
 inline constexpr int lanes_of = sizeof(Vector) / 4;
 template <class Vector>
@@ -31,14 +35,14 @@ using BytesLike = typename Lanes<lanes_of<Vector>>::Bytes;
 template <class Vector>
 using HalvesLike = typename Lanes<lanes_of<Vector>>::Halves;
 
-inline constexpr int width = 4;
-using Quad = Lanes<width>::Pixels;
-using Words = Lanes<width>::Words;
-using Halves = Lanes<width>::Halves;
+/// The portable vector width, and AVX2's.
+inline constexpr int portable_width = 4;
+inline constexpr int avx2_width = 8;
+using Portable = Lanes<portable_width>::Pixels;
 
 inline constexpr std::uint32_t alpha_bits = 0xff000000;
 
-template <class Pixels = Quad>
+template <class Pixels = Portable>
 Pixels load(const std::uint32_t* from) {
     Pixels pixels;
     std::memcpy(&pixels, from, sizeof pixels);
@@ -48,19 +52,39 @@ template <class Pixels>
 void store(std::uint32_t* to, Pixels pixels) {
     std::memcpy(to, &pixels, sizeof pixels);
 }
-template <class Pixels = Quad>
+template <class Pixels = Portable>
 Pixels repeated(std::uint32_t value) {
     return Pixels{} + value;
 }
-/// Whether every pixel is 0. It is asked before every vector laid, so in one instruction rather than lane by lane.
-[[gnu::target("avx2")]] inline bool is_zero(Lanes<8>::Pixels pixels) {
-    using Longs = long long __attribute__((vector_size(32)));
-    return __builtin_ia32_ptestz256(Longs(pixels), Longs(pixels));
+
+/// Whether every pixel is 0. It is asked before every vector laid, so the halves are folded together in the registers
+/// rather than stored and read back one by one, and AVX2 tells it in one instruction.
+template <class Pixels>
+bool is_zero(Pixels pixels) {
+    if constexpr (lanes_of<Pixels> == portable_width) {
+        const auto halves = HalvesLike<Pixels>(pixels);
+        return (halves | __builtin_shufflevector(halves, halves, 1, 0))[0] == 0;
+    } else {
+#if defined(__AVX2__)
+        static_assert(sizeof pixels == sizeof(__m256i));
+        return _mm256_testz_si256(__m256i(pixels), __m256i(pixels));
+#else
+        static_assert(lanes_of<Pixels> == portable_width, "only AVX2 has wider vectors");
+#endif
+    }
 }
-/// The two halves folded together in the registers, rather than stored and read back one by one.
-inline bool is_zero(Quad pixels) {
-    const auto halves = Halves(pixels);
-    return (halves | __builtin_shufflevector(halves, halves, 1, 0))[0] == 0;
+
+/// Each lane takes the pixel of `pixels` in the lane that `lanes` names: a permute, which only AVX2 has of the
+/// instructions the game uses (`vpermd`).
+template <class Pixels>
+Pixels permuted(Pixels pixels, Pixels lanes) {
+#if defined(__AVX2__)
+    static_assert(sizeof pixels == sizeof(__m256i));
+    return Pixels(_mm256_permutevar8x32_epi32(__m256i(pixels), __m256i(lanes)));
+#else
+    static_assert(lanes_of<Pixels> == 0, "only AVX2 permutes lanes");
+    return pixels + lanes;
+#endif
 }
 
 // Channels are multiplied as 16-bit words, two of a pixel at a time, by factors in which 256 stands for 1.
@@ -126,4 +150,5 @@ Pixels multiplied(Pixels source, Pixels target) {
     return scaled(target, blue_red(on_white) + 1, green_alpha(on_white) + 1);
 }
 
-}  // namespace ambrelo::quad
+}  // namespace
+}  // namespace ambrelo::simd
