@@ -55,6 +55,38 @@ TEST(WidestView, ShowsNoBandOfBareBackgroundBesideTheSky) {
     }
 }
 
+// A zoomed view is as tall as 1093 on a narrow shape, so the backdrops of the rooms that zoom must reach higher than
+// the design's 768 need: the view is looked at where the room holds it, and at the room's top, where it rises as it
+// follows her along the upper floor, from the room's left to its right.
+TEST(EveryShape, ShowsNoBandOfBareBackgroundAboveOrBesideTheSkyOfAZoomedView) {
+    const struct {
+        std::string_view room, script;
+    } zoomed[] = {
+        {"level_15_0", "start level_15_0; wait 2"},
+        {"level_15_2", "start level_15_2; wait 2"},
+        {"level_15_3", "start level_15_3; wait 2"},
+        {"level_16_0", "start level_16_0; talk; use obj_go_to_16_1_mask; until room level_16_1;"
+                       "use obj_go_to_16_0_mask; until room level_16_0; wait 30"},
+    };
+    for (const Size display : {Size{1280, 1024}, Size{1024, 768}, Size{1440, 960}, Size{1920, 1080}, Size{3840, 1080}}) {
+        for (const auto& [room, script] : zoomed) {
+            playtest::Playtest test({.display = display});
+            test.run(std::string(script));
+            Game& game = test.game();
+            const Surface& seen = *game.screen.room_pass();
+            const double slack = game.room().size.width - seen.view.width();
+            for (const Vec2 corner : {seen.view.corner(), Vec2{0, 0}, Vec2{slack / 2, 0}, Vec2{slack, 0}}) {
+                const Surface moved{Box::at(corner, seen.view.size()), seen.background, seen.parallax_origin,
+                                    seen.commands};
+                const Image shot = game.screen.capture(moved);
+                EXPECT_EQ(bare_columns(shot, seen.background) + bare_rows(shot, seen.background), 0)
+                    << room << " on " << display.width << "x" << display.height << " from " << corner.x << ", "
+                    << corner.y;
+            }
+        }
+    }
+}
+
 TEST(Loader, HeavensHallAndStairAreOnePartAndTheRestTheOther) {
     for (const std::string_view room : {"level_16_0", "level_16_9"}) {
         EXPECT_EQ(loader_configuration_for(room)->name, "scr_loader_configuration_player_level_16a") << room;
