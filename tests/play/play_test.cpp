@@ -168,6 +168,8 @@ TEST(TapIcons, KeepOffHerAsSheComesInAndWhereverSheStands) {
         {"level_16_0", "level_16_1", {1880, 2740, 2965, 3290}, "talk"},
         {"level_16_0", "level_16_2", {3290, 1880}, "talk"},
         {"level_16_0", "level_16_1", {2780, 2965}, "talk; use obj_16_0_first_floor_mask; until control"},
+        {"level_16_1", "level_16_0", {1500}},
+        {"level_16_2", "level_16_0", {330}},
         {"level_13_3", "level_13_4", {3800, 3400}},
         {"level_13_3", "menu", {}},
     };
