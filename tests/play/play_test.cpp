@@ -170,6 +170,7 @@ TEST(TapIcons, KeepOffHerAsSheComesInAndWhereverSheStands) {
         {"level_16_0", "level_16_1", {2780, 2965}, "talk; use obj_16_0_first_floor_mask; until control"},
         {"level_16_1", "level_16_0", {1500}},
         {"level_16_2", "level_16_0", {330}},
+        {"level_16_9", "menu", {2290}},
         {"level_13_3", "level_13_4", {3800, 3400}},
         {"level_13_3", "menu", {}},
     };
