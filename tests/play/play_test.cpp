@@ -160,9 +160,17 @@ TEST(TapIcons, KeepOffHerAsSheComesInAndWhereverSheStands) {
     const struct {
         std::string room, from;
         std::vector<int> stops;
+        std::string settle = "until control";  // what leaves her at rest and the player's
     } rooms[] = {
         {"level_15_2", "level_15_1", {3300, 3452, 3600}},
         {"level_13_3", "level_13_0", {400, 700, 1000, 1400, 1800, 2200, 2600, 3000, 3400}},
+        // Back from either door of heaven's office, at each door, stair and basket, and on the floor below.
+        {"level_16_0", "level_16_1", {1880, 2740, 2965, 3290}, "talk"},
+        {"level_16_0", "level_16_2", {3290, 1880}, "talk"},
+        {"level_16_0", "level_16_1", {2780, 2965}, "talk; use obj_16_0_first_floor_mask; until control"},
+        {"level_16_1", "level_16_0", {1500}},
+        {"level_16_2", "level_16_0", {330}},
+        {"level_16_9", "menu", {2290}},
         {"level_13_3", "level_13_4", {3800, 3400}},
         {"level_13_3", "menu", {}},
     };
@@ -175,9 +183,10 @@ TEST(TapIcons, KeepOffHerAsSheComesInAndWhereverSheStands) {
                 << (icon->parent_object_id ? icon->parent_object_id->name() : "");
         }
     };
-    for (const Size display : {Size{1920, 1080}, Size{1280, 1024}, Size{3840, 1080}}) {
+    for (const Size display : {Size{1920, 1080}, Size{1024, 768}, Size{1280, 1024}, Size{1440, 960}, Size{2560, 1080},
+                               Size{3840, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", display.width, display.height));
-        for (const auto& [room, from, stops] : rooms) {
+        for (const auto& [room, from, stops, settle] : rooms) {
             Playtest test({.display = display});
             test.enter(room, from);
             // She climbs or walks in before she is the player's.
@@ -185,7 +194,7 @@ TEST(TapIcons, KeepOffHerAsSheComesInAndWhereverSheStands) {
                 test.run("wait 1");
                 expect_clear(test.game(), fmt::format("frame {} of coming in", frame));
             }
-            test.run("until control; wait 30");
+            test.run(settle + "; wait 30");
             expect_clear(test.game(), "at rest");
             for (const int stop : stops) {
                 test.run(fmt::format("walk {}; wait 8", stop));
